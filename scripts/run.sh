@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds both programs and runs the main job: the
+# query and the estimate example of kelvo's help text.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build -j "$(nproc)"
+
+set -x
+build/estimator/kelvo system --platform miralx query -f isp
+build/estimator/kelvo system --platform miralx estimate -i 3840x2160:30:raw12:mipirx@0-cim@0-isp@0-pym@0,dup:0
