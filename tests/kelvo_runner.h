@@ -1,0 +1,21 @@
+// Runs the built kelvo for end-to-end tests.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "run_program.h"
+
+inline ProgramResult runKelvo(std::vector<std::string> args,
+                              std::vector<std::pair<std::string, std::optional<std::string>>> env = {}) {
+  ProgramRun run;
+  run.path = KELVO_PATH;
+  run.argv0 = std::string("kelvo");
+  run.args = std::move(args);
+  // Permutation is the default behaviour users see; tests that want the
+  // POSIX order set the variable themselves.
+  run.env = {{"POSIXLY_CORRECT", std::nullopt}};
+  run.env.insert(run.env.end(), env.begin(), env.end());
+  return runProgram(run);
+}
