@@ -1,0 +1,30 @@
+#include "checkers/checker_chan_policy.h"
+
+#include <iostream>
+#include <utility>
+
+#include "checkers/finding_text.h"
+#include "checkers/widen.h"
+#include "messages/text_helpers.h"
+#include "platform/json_lookup.h"
+#include "platform/platform_entry.h"
+
+namespace estimate {
+
+CheckerChanPolicy::CheckerChanPolicy(std::string platform, std::string module, ChannelPick pick)
+    : CheckerPolicy(std::move(platform), std::move(module)), pick(pick) {}
+
+int32_t CheckerChanPolicy::check(IssueList& issues) const {
+  const nlohmann::ordered_json maxChannelAttr =
+      PlatformEntry::get(platform).attr(module, "max-channel");
+  const auto maxChannel = readOnlyLookup(maxChannelAttr, "value").get<int32_t>();
+  const std::string issueText = findingText("issue1") + findingText(" ") + module + toText(pick.id);
+  compareLimit(pick.id, widen(pick.count), widen(maxChannel), issueText, issues);
+  return 0;
+}
+
+void CheckerChanPolicy::debug() const {
+  std::cerr << "debug: " << module << pick.id << " chan max " << pick.count << std::endl;
+}
+
+}  // namespace estimate
