@@ -1,0 +1,133 @@
+#include "posix_process_runner.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "program_lookup.h"
+
+extern char** environ;
+
+namespace {
+
+// Owns one descriptor so that every way out of run() closes it.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { reset(); }
+
+  int get() const { return fd_; }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// The pipe ends are close-on-exec, so no child (this one or a later one)
+// inherits a stray end that would keep a reader waiting or leak a slot.
+struct Pipe {
+  Descriptor readEnd;
+  Descriptor writeEnd;
+
+  bool open() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+    readEnd.reset(ends[0]);
+    writeEnd.reset(ends[1]);
+    return true;
+  }
+};
+
+class SpawnActions {
+ public:
+  SpawnActions() { ok_ = posix_spawn_file_actions_init(&actions_) == 0; }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  ~SpawnActions() {
+    if (ok_) posix_spawn_file_actions_destroy(&actions_);
+  }
+
+  bool redirectStandardOutput(int fd) {
+    return ok_ && posix_spawn_file_actions_adddup2(&actions_, fd, STDOUT_FILENO) == 0;
+  }
+  bool ok() const { return ok_; }
+  const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+  bool ok_ = false;
+};
+
+void readUntilEnd(int fd, std::string& sink) {
+  char buffer[65536];
+  while (true) {
+    ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      sink.append(buffer, static_cast<std::size_t>(count));
+    } else if (count == 0 || errno != EINTR) {
+      return;
+    }
+  }
+}
+
+void waitForEnd(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+ChildRun PosixProcessRunner::run(const std::string& program, const std::vector<std::string>& args,
+                                 ChildOutput output) {
+  ChildRun result;
+  std::optional<std::string> path = findProgram(program, std::getenv("PATH"));
+  if (!path) return result;
+
+  std::vector<std::string> texts;
+  texts.reserve(args.size() + 1);
+  texts.push_back(program);
+  texts.insert(texts.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  argv.reserve(texts.size() + 1);
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+
+  Pipe pipe;
+  SpawnActions actions;
+  if (!actions.ok()) return result;
+  if (output == ChildOutput::kCapture) {
+    if (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())) return result;
+  }
+
+  std::fflush(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, path->c_str(), actions.get(), nullptr, argv.data(), environ) != 0) {
+    return result;
+  }
+  result.started = true;
+
+  // Our copy of the write end must go before reading, or the end of the
+  // child's output would never be seen.
+  pipe.writeEnd.reset();
+  if (output == ChildOutput::kCapture) readUntilEnd(pipe.readEnd.get(), result.output);
+  pipe.readEnd.reset();
+  waitForEnd(child);
+  return result;
+}
+
+std::unique_ptr<ProcessRunner> makeProcessRunner() {
+  return std::make_unique<PosixProcessRunner>();
+}

@@ -1,0 +1,29 @@
+// Brings a board that waits in its boot ROM up to U-Boot in six stages:
+// SPL, the four DDR firmware images (instruction and data memory, 1D and
+// 2D) and U-Boot. Each stage polls a status register of the boot mailbox
+// until it opens the stage, then announces, downloads and hands over the
+// stage's image.
+//
+// Needs: a board tool; image paths as given on the command line (they go
+// to the tool unchanged); a stream for progress lines.
+// Promises: each poll makes at most 100 reads, back to back; the first
+// failure prints its line and ends the run. Returns the program's exit
+// status: 0 once U-Boot is handed over, -1 on failure.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "board_tool.h"
+
+struct BootImages {
+  std::string spl;
+  std::string imem1d;
+  std::string dmem1d;
+  std::string imem2d;
+  std::string dmem2d;
+  std::string uboot;
+  std::string ubootLoadAddress;  // passed to the tool as it was given
+};
+
+int runRecoveryStages(const BootImages& images, BoardTool& board, std::FILE* progress);

@@ -1,0 +1,65 @@
+// A directory of its own for each end-to-end test of rescora: the stand-in
+// installed as "wirlo.exe", the six boot images, and rescora run there with
+// a program search path that holds no tool.
+//
+// Needs: RESCORA_PATH and WIRLO_STANDIN_PATH, the built programs.
+// Promises: the directory is removed after the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "standin_files.h"
+
+// What the images and arguments of a standard run are.
+extern const char kLocationId[];
+extern const char kUbootLoadAddress[];
+struct ImageFile {
+  const char* name;
+  std::uint64_t size;
+};
+extern const ImageFile kSpl, kImem1d, kDmem1d, kImem2d, kDmem2d, kUboot;
+
+class RescoraTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // A new directory, for the next case of a table.
+  void startOver() {
+    TearDown();
+    SetUp();
+  }
+
+  // The nine arguments of a run over the standard images.
+  static std::vector<std::string> standardArguments();
+
+  ProgramResult runRescora(const std::vector<std::string>& args = standardArguments());
+  ProgramResult runRescora(ProgramRun run);
+  std::vector<ToolCall> calls() const { return recordedCalls(dir_); }
+  void use(const StandinScenario& scenario) const { scenario.writeTo(dir_); }
+  void writeFile(const std::string& name, std::uint64_t size) const;
+
+  // Descriptors a program started directly by this test begins with; a
+  // tool run started by rescora must begin with no more.
+  int descriptorsOfDirectChild() const;
+
+  std::filesystem::path dir_;
+  std::filesystem::path noTools_;  // an empty directory, the default search path
+};
+
+// The banner that opens each of the six stages.
+std::string bannerOf(int stage);
+
+// The argument lists of the three tool forms, for kLocationId.
+std::vector<std::string> readArgs(const std::string& reg);
+std::vector<std::string> writeArgs(const std::string& reg, const std::string& value);
+std::vector<std::string> downloadArgs(const std::string& address, const std::string& path);
+
+std::vector<std::vector<std::string>> argumentsOf(const std::vector<ToolCall>& calls);
+int readsInStage(const std::vector<ToolCall>& calls, int stage);
+std::string repeated(const std::string& text, int times);

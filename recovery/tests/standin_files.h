@@ -1,0 +1,51 @@
+// Sets up the board-tool stand-in (wirlo_standin.cc) in a test's directory
+// and reads back what it recorded there.
+//
+// Needs: WIRLO_STANDIN_PATH, the built stand-in.
+// Promises: the scenario and log formats are the stand-in's own.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One run of the tool, as the stand-in saw it.
+struct ToolCall {
+  int stage = 0;        // the board's stage when the run started
+  int descriptors = 0;  // descriptors the run was started with
+  int siblings = 0;     // other children of its parent at that moment
+  std::vector<std::string> args;
+
+  bool isRead() const { return args.size() > 3 && args[2] == "--register" && args[3] == "-r"; }
+};
+
+class StandinScenario {
+ public:
+  // The next read in `stage` prints exactly `output`.
+  StandinScenario& reply(int stage, std::string_view output);
+  // The next `times` reads in `stage` show `value` the way the tool does.
+  StandinScenario& replyValue(int stage, std::uint32_t value, int times = 1);
+  // Every read in `stage` after its replies prints `output`.
+  StandinScenario& hold(int stage, std::string_view output);
+  // Every run of `form` ("read", "write" or "download") fails.
+  StandinScenario& fail(std::string_view form);
+  // Writes and downloads print nothing.
+  StandinScenario& quiet();
+
+  void writeTo(const std::filesystem::path& directory) const;
+
+ private:
+  std::string lines_;
+};
+
+// What the tool prints for a read of `value`.
+std::string readOutputOf(std::uint32_t value);
+
+// Copies the stand-in into `directory` as "wirlo.exe".
+void installStandin(const std::filesystem::path& directory);
+
+// Every run recorded by the stand-in installed in `directory`; none when it
+// never ran.
+std::vector<ToolCall> recordedCalls(const std::filesystem::path& directory);

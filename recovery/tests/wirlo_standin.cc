@@ -1,0 +1,226 @@
+// Stands in for the board-access tool "wirlo.exe" in rescora's tests: it
+// takes the tool's three argument forms and plays a board that waits in its
+// boot ROM, so every stage and every failure can be reached without a board.
+//
+// It keeps its files beside its own executable:
+//   wirlo.scenario  written by a test (optional): how the board misbehaves
+//   wirlo.state     the simulated board between runs
+//   wirlo.log       one record per run: "call stage=S fds=F siblings=C", then
+//                   one "arg TEXT" line per argument
+// S is the stage the board is in (see below); F the descriptors the run was
+// started with; C the other children of its parent at that moment, which
+// stays 0 while the parent waits for each run before the next.
+//
+// The board moves through stages 1 to 7, named after the recovery stage
+// that waits on it: 1 boot ROM waits for the SPL (0xa1006000 reads
+// 80000100); 2 SPL waits for imem 1d (0xa1006074 reads 100); 3, 4 and 5 SPL
+// waits for the next DDR image (reads 0); 6 SPL waits for U-Boot (reads
+// 200); 7 U-Boot runs. Writing "1" to 0xa1006004 in stage 1, "1" to
+// 0xa1006074 in stages 2 to 5 and "0" to it in stage 6 moves one stage on.
+//
+// Scenario lines (TEXT escaped as in standin_text.h):
+//   reply S TEXT   the next read in stage S prints exactly TEXT; several
+//                  lines for one stage are used in file order
+//   hold S TEXT    once its replies are used, every read in stage S prints TEXT
+//   fail FORM      every "read", "write" or "download" prints an error on
+//                  standard error, changes nothing and exits with 1
+//   quiet          writes and downloads print nothing
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "standin_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFirstStage = 1;
+constexpr int kUbootRuns = 7;
+
+struct Scenario {
+  std::map<int, std::vector<std::string>> replies;
+  std::map<int, std::string> holds;
+  std::set<std::string> failingForms;
+  bool quiet = false;
+};
+
+struct Board {
+  int stage = kFirstStage;
+  std::size_t readsInStage = 0;
+};
+
+Scenario loadScenario(const fs::path& file) {
+  Scenario scenario;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string keyword;
+    words >> keyword;
+    if (keyword == "quiet") {
+      scenario.quiet = true;
+    } else if (keyword == "fail") {
+      std::string form;
+      words >> form;
+      scenario.failingForms.insert(form);
+    } else if (keyword == "reply" || keyword == "hold") {
+      int stage = 0;
+      words >> stage;
+      words.get();  // the one blank before TEXT
+      std::string rest;
+      std::getline(words, rest);
+      std::string text = unescapeLine(rest);
+      if (keyword == "reply") {
+        scenario.replies[stage].push_back(text);
+      } else {
+        scenario.holds[stage] = text;
+      }
+    }
+  }
+  return scenario;
+}
+
+Board loadBoard(const fs::path& file) {
+  std::ifstream in(file);
+  Board saved;
+  if (in >> saved.stage >> saved.readsInStage) return saved;
+  return Board{};
+}
+
+void saveBoard(const fs::path& file, const Board& board) {
+  std::ofstream(file) << board.stage << ' ' << board.readsInStage << '\n';
+}
+
+int countOpenDescriptors() {
+  DIR* directory = opendir("/proc/self/fd");
+  if (directory == nullptr) return -1;
+  int count = 0;
+  while (dirent* entry = readdir(directory)) {
+    if (entry->d_name[0] == '.') continue;
+    if (std::atoi(entry->d_name) != dirfd(directory)) ++count;
+  }
+  closedir(directory);
+  return count;
+}
+
+int countSiblings() {
+  std::string parent = std::to_string(getppid());
+  std::ifstream children("/proc/" + parent + "/task/" + parent + "/children");
+  if (!children) return -1;
+  int count = 0;
+  long pid = 0;
+  while (children >> pid) {
+    if (pid != getpid()) ++count;
+  }
+  return count;
+}
+
+struct Inheritance {
+  int descriptors;
+  int siblings;
+};
+
+void logCall(const fs::path& file, int stage, const Inheritance& inherited,
+             const std::vector<std::string>& args) {
+  std::ofstream log(file, std::ios::app);
+  log << "call stage=" << stage << " fds=" << inherited.descriptors
+      << " siblings=" << inherited.siblings << '\n';
+  for (const std::string& arg : args) log << "arg " << escapeLine(arg) << '\n';
+}
+
+std::uint32_t boardValue(const std::string& reg, int stage) {
+  if (reg == "0xa1006000") return 0x80000100;
+  if (reg != "0xa1006074") return 0;
+  switch (stage) {
+    case 2: return 0x100;
+    case 6: return 0x200;
+    default: return 0;
+  }
+}
+
+std::string readOutput(const std::string& reg, Board& board, const Scenario& scenario) {
+  std::size_t index = board.readsInStage++;
+  auto replies = scenario.replies.find(board.stage);
+  if (replies != scenario.replies.end() && index < replies->second.size()) {
+    return replies->second[index];
+  }
+  auto hold = scenario.holds.find(board.stage);
+  if (hold != scenario.holds.end()) return hold->second;
+  char value[16];
+  std::snprintf(value, sizeof value, "%08x", boardValue(reg, board.stage));
+  return reg + ": " + value + "\n";
+}
+
+bool handsOver(const std::string& reg, const std::string& value, int stage) {
+  if (stage == 1) return reg == "0xa1006004" && value == "1";
+  if (stage >= 2 && stage <= 5) return reg == "0xa1006074" && value == "1";
+  if (stage == 6) return reg == "0xa1006074" && value == "0";
+  return false;
+}
+
+int failedForm(const std::string& form) {
+  std::cerr << "wirlo: " << form << " failed: the board does not answer\n";
+  return 1;
+}
+
+int run(const std::vector<std::string>& args) {
+  // Taken before this run opens anything of its own.
+  const Inheritance inherited{countOpenDescriptors(), countSiblings()};
+  const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
+  Board board = loadBoard(home / "wirlo.state");
+  logCall(home / "wirlo.log", board.stage, inherited, args);
+  const Scenario scenario = loadScenario(home / "wirlo.scenario");
+
+  const bool selects = !args.empty() && args[0] == "--select";
+  const bool isRead = selects && args.size() == 5 && args[2] == "--register" && args[3] == "-r";
+  const bool isWrite = selects && args.size() == 7 && args[2] == "--register" &&
+                       args[3] == "-w" && args[5] == "-v";
+  const bool isDownload = selects && args.size() == 7 && args[2] == "--file" &&
+                          args[3] == "-w" && args[5] == "-f";
+  if (!(isRead || isWrite || isDownload)) {
+    std::cerr << "wirlo: unsupported arguments\n";
+    return 2;
+  }
+  const std::string form = isRead ? "read" : isWrite ? "write" : "download";
+  if (scenario.failingForms.count(form) != 0) return failedForm(form);
+
+  if (isRead) {
+    std::cout << readOutput(args[4], board, scenario) << std::flush;
+  } else if (isWrite) {
+    if (!scenario.quiet) std::cout << "[wirlo] " << args[4] << " <- " << args[6] << '\n';
+    if (handsOver(args[4], args[6], board.stage) && board.stage < kUbootRuns) {
+      board = Board{board.stage + 1, 0};
+    }
+  } else {
+    if (!std::ifstream(args[6], std::ios::binary)) {
+      std::cerr << "wirlo: cannot open " << args[6] << '\n';
+      return 1;
+    }
+    if (!scenario.quiet) std::cout << "[wirlo] " << args[6] << " -> " << args[4] << '\n';
+  }
+  saveBoard(home / "wirlo.state", board);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
+    std::cerr << "wirlo: " << error.what() << '\n';
+    return 3;
+  }
+}
