@@ -156,12 +156,8 @@ TEST(KelvoEstimateTest, FindingsFollowTheEcho) {
   ProgramResult result = runKelvo({"--platform", "miral", "-i", "1920x1080:30:yuv422:pym@0,dup:0", "--opts",
                                    "with-usecase", "estimate"});
   auto document = nlohmann::ordered_json::parse(result.out);
-  std::vector<std::string> keys;
-  for (auto it = document.begin(); it != document.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"code", "msg", "data"}));
-  keys.clear();
-  for (auto it = document["data"].begin(); it != document["data"].end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"usecase", "result"}));
+  EXPECT_EQ(keysOf(document), (std::vector<std::string>{"code", "msg", "data"}));
+  EXPECT_EQ(keysOf(document["data"]), (std::vector<std::string>{"usecase", "result"}));
   EXPECT_EQ(result.out.substr(result.out.size() - 3), "}\n\n");
 }
 

@@ -80,12 +80,6 @@ const char kTovaCimdma[] =
     R"("max-channel":{"value":8,"desc":"最多接入通道数量"}}}}}]})"
     "\n";
 
-std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
-
 }  // namespace
 
 TEST(KelvoQueryTest, WholeDocuments) {

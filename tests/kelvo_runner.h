@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "run_program.h"
 
 inline ProgramResult runKelvo(std::vector<std::string> args,
@@ -18,4 +20,11 @@ inline ProgramResult runKelvo(std::vector<std::string> args,
   run.env = {{"POSIXLY_CORRECT", std::nullopt}};
   run.env.insert(run.env.end(), env.begin(), env.end());
   return runProgram(run);
+}
+
+// The keys of a JSON object in stored order, to check the order documents keep.
+inline std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+  return keys;
 }
