@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "program_lookup.h"
@@ -70,31 +71,49 @@ class SpawnActions {
   bool ok_ = false;
 };
 
-void readUntilEnd(int fd, std::string& sink) {
+void readUntilEnd(int fd, OutputSink& sink) {
   char buffer[65536];
   while (true) {
     ssize_t count = read(fd, buffer, sizeof buffer);
     if (count > 0) {
-      sink.append(buffer, static_cast<std::size_t>(count));
+      sink.take(std::string_view(buffer, static_cast<std::size_t>(count)));
     } else if (count == 0 || errno != EINTR) {
       return;
     }
   }
 }
 
-void waitForEnd(pid_t child) {
+ChildEnd waitForEnd(pid_t child) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  ChildEnd end;
+  if (WIFEXITED(status)) {
+    end.how = ChildEnd::How::kExited;
+    end.code = static_cast<std::uint32_t>(WEXITSTATUS(status));
+  } else if (WIFSIGNALED(status)) {
+    end.how = ChildEnd::How::kSignalled;
+    end.code = static_cast<std::uint32_t>(WTERMSIG(status));
+  }
+  return end;
+}
+
+std::string notFoundText(const std::string& program, const char* searchPath) {
+  return program + " not found in the current directory nor along PATH (" +
+         (searchPath == nullptr ? std::string("not set") : std::string(searchPath)) + ")";
 }
 
 }  // namespace
 
-ChildRun PosixProcessRunner::run(const std::string& program, const std::vector<std::string>& args,
-                                 ChildOutput output) {
-  ChildRun result;
-  std::optional<std::string> path = findProgram(program, std::getenv("PATH"));
-  if (!path) return result;
+ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<std::string>& args,
+                                 OutputSink* capture) {
+  ChildEnd notStarted;
+  const char* searchPath = std::getenv("PATH");
+  std::optional<std::string> path = findProgram(program, searchPath);
+  if (!path) {
+    notStarted.whyNotStarted = notFoundText(program, searchPath);
+    return notStarted;
+  }
 
   std::vector<std::string> texts;
   texts.reserve(args.size() + 1);
@@ -107,25 +126,27 @@ ChildRun PosixProcessRunner::run(const std::string& program, const std::vector<s
 
   Pipe pipe;
   SpawnActions actions;
-  if (!actions.ok()) return result;
-  if (output == ChildOutput::kCapture) {
-    if (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())) return result;
+  if (!actions.ok() ||
+      (capture != nullptr &&
+       (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())))) {
+    notStarted.whyNotStarted = "cannot prepare to start " + *path + ": " + std::strerror(errno);
+    return notStarted;
   }
 
   std::fflush(nullptr);
   pid_t child = 0;
-  if (posix_spawn(&child, path->c_str(), actions.get(), nullptr, argv.data(), environ) != 0) {
-    return result;
+  int error = posix_spawn(&child, path->c_str(), actions.get(), nullptr, argv.data(), environ);
+  if (error != 0) {
+    notStarted.whyNotStarted = "cannot start " + *path + ": " + std::strerror(error);
+    return notStarted;
   }
-  result.started = true;
 
   // Our copy of the write end must go before reading, or the end of the
   // child's output would never be seen.
   pipe.writeEnd.reset();
-  if (output == ChildOutput::kCapture) readUntilEnd(pipe.readEnd.get(), result.output);
+  if (capture != nullptr) readUntilEnd(pipe.readEnd.get(), *capture);
   pipe.readEnd.reset();
-  waitForEnd(child);
-  return result;
+  return waitForEnd(child);
 }
 
 std::unique_ptr<ProcessRunner> makeProcessRunner() {

@@ -7,6 +7,6 @@
 
 class PosixProcessRunner : public ProcessRunner {
  public:
-  ChildRun run(const std::string& program, const std::vector<std::string>& args,
-               ChildOutput output) override;
+  ChildEnd run(const std::string& program, const std::vector<std::string>& args,
+               OutputSink* capture) override;
 };

@@ -10,6 +10,12 @@
 
 namespace {
 
+class WholeOutput : public OutputSink {
+ public:
+  void take(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
 int openDescriptors() {
   DIR* directory = opendir("/proc/self/fd");
   if (directory == nullptr) return -1;
@@ -25,24 +31,28 @@ TEST(PosixProcessRunnerTest, EachArgumentArrivesAsOneUnchangedText) {
   std::vector<std::string> args = {"<%s>"};
   args.insert(args.end(), texts.begin(), texts.end());
 
-  ChildRun run = runner.run("printf", args, ChildOutput::kCapture);
+  WholeOutput output;
+  ChildEnd end = runner.run("printf", args, &output);
 
-  EXPECT_TRUE(run.started);
-  EXPECT_EQ(run.output, "<a b><$HOME;*><\"'\\><>< \t\n>");
+  EXPECT_TRUE(end.succeeded()) << describeEnd(end);
+  EXPECT_EQ(output.text, "<a b><$HOME;*><\"'\\><>< \t\n>");
 }
 
 TEST(PosixProcessRunnerTest, CapturesOutputOfAnyLength) {
   PosixProcessRunner runner;
-  ChildRun run = runner.run("head", {"-c", "1000000", "/dev/zero"}, ChildOutput::kCapture);
-  EXPECT_TRUE(run.started);
-  EXPECT_EQ(run.output, std::string(1000000, '\0'));
+  WholeOutput output;
+  ChildEnd end = runner.run("head", {"-c", "1000000", "/dev/zero"}, &output);
+  EXPECT_TRUE(end.succeeded()) << describeEnd(end);
+  EXPECT_EQ(output.text, std::string(1000000, '\0'));
 }
 
 TEST(PosixProcessRunnerTest, ProgramThatCannotBeFoundDoesNotStart) {
   PosixProcessRunner runner;
-  ChildRun run = runner.run("no-such-program-anywhere", {}, ChildOutput::kCapture);
-  EXPECT_FALSE(run.started);
-  EXPECT_EQ(run.output, "");
+  WholeOutput output;
+  ChildEnd end = runner.run("no-such-program-anywhere", {}, &output);
+  EXPECT_EQ(end.how, ChildEnd::How::kNotStarted);
+  EXPECT_NE(end.whyNotStarted.find("no-such-program-anywhere not found"), std::string::npos);
+  EXPECT_EQ(output.text, "");
 }
 
 TEST(PosixProcessRunnerTest, ManyRunsLeaveNoChildAndNoDescriptorBehind) {
@@ -51,8 +61,9 @@ TEST(PosixProcessRunnerTest, ManyRunsLeaveNoChildAndNoDescriptorBehind) {
 
   for (int i = 0; i < 300; ++i) {
     const bool capture = i % 2 == 0;
-    ChildRun run = runner.run("true", {}, capture ? ChildOutput::kCapture : ChildOutput::kInherit);
-    ASSERT_TRUE(run.started) << "run " << i;
+    WholeOutput output;
+    ChildEnd end = runner.run("true", {}, capture ? &output : nullptr);
+    ASSERT_TRUE(end.succeeded()) << "run " << i << ": " << describeEnd(end);
   }
 
   EXPECT_EQ(openDescriptors(), before);

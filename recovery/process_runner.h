@@ -5,32 +5,53 @@
 // Needs: a bare program name (no directory part). It is looked up in the
 // current directory first, then along the program search path.
 // Promises: run() returns only once the child has ended and been waited
-// for, with every descriptor opened for it closed again. This process's
-// buffered output is flushed before the child starts, so a child that
-// shares our standard output prints after what we printed before it.
+// for, with every descriptor or handle opened for it closed again. This
+// process's buffered output is flushed before the child starts, so a child
+// that shares our standard output prints after what we printed before it.
+// Every run reports how it ended; nothing is retried and no run is timed out.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-enum class ChildOutput {
-  kCapture,  // read the child's standard output into ChildRun::output
-  kInherit,  // the child writes to our standard output
+// Receives a child's captured standard output, piece by piece as it
+// arrives, so the whole output never has to be held at once.
+class OutputSink {
+ public:
+  virtual ~OutputSink() = default;
+  virtual void take(std::string_view bytes) = 0;
 };
 
-struct ChildRun {
-  bool started = false;  // false when the program was not found or could not start
-  std::string output;    // captured standard output, byte for byte
+// How one run of a child ended.
+struct ChildEnd {
+  enum class How {
+    kNotStarted,  // not found, or found but could not be started
+    kExited,      // ended on its own; `code` is its exit status
+    kSignalled,   // ended by a signal; `code` is the signal number
+  };
+  How how = How::kNotStarted;
+  std::uint32_t code = 0;
+  // For kNotStarted: why, in words for a user, naming the places searched
+  // when the program was not found.
+  std::string whyNotStarted;
+
+  bool succeeded() const { return how == How::kExited && code == 0; }
 };
+
+// "exited with status 1", "was ended by signal 9", "could not be started".
+std::string describeEnd(const ChildEnd& end);
 
 class ProcessRunner {
  public:
   virtual ~ProcessRunner() = default;
-  // The child's standard error is always inherited; its exit status is not
-  // reported because nothing here acts on it.
-  virtual ChildRun run(const std::string& program, const std::vector<std::string>& args,
-                       ChildOutput output) = 0;
+  // With a sink, the child's standard output goes to it until its end; with
+  // nullptr, the child writes to our own standard output. The child's
+  // standard error is always our own.
+  virtual ChildEnd run(const std::string& program, const std::vector<std::string>& args,
+                       OutputSink* capture) = 0;
 };
 
 // The runner of the platform this program was built for.
