@@ -3,7 +3,7 @@
 // addresses are the texts the board tool takes, e.g. "0xa1006074".
 //
 // Promises of an implementation: each call has ended before it returns. A
-// write or download that fails passes unnoticed; a read that cannot be
+// write or download tells how its tool run ended; a read that cannot be
 // taken yields no value.
 #pragma once
 
@@ -11,10 +11,12 @@
 #include <optional>
 #include <string>
 
+#include "process_runner.h"
+
 class BoardTool {
  public:
   virtual ~BoardTool() = default;
   virtual std::optional<std::uint32_t> readRegister(const std::string& reg) = 0;
-  virtual void writeRegister(const std::string& reg, const std::string& value) = 0;
-  virtual void downloadFile(const std::string& address, const std::string& path) = 0;
+  virtual ChildEnd writeRegister(const std::string& reg, const std::string& value) = 0;
+  virtual ChildEnd downloadFile(const std::string& address, const std::string& path) = 0;
 };

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     return -1;
   }
   std::unique_ptr<ProcessRunner> runner = makeProcessRunner();
-  WirloTool board(*runner, line->locationId);
+  WirloTool board(*runner, line->locationId, stderr);
   return runRecoveryStages(line->images, board, stdout);
 }

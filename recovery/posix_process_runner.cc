@@ -98,8 +98,17 @@ ChildEnd waitForEnd(pid_t child) {
   return end;
 }
 
-std::string notFoundText(const std::string& program, const char* searchPath) {
-  return program + " not found in the current directory nor along PATH (" +
+std::string currentDirectory() {
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return "unknown";
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+std::string notFoundText(const char* searchPath) {
+  return "not found in the current directory (" + currentDirectory() + ") nor along PATH (" +
          (searchPath == nullptr ? std::string("not set") : std::string(searchPath)) + ")";
 }
 
@@ -111,7 +120,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   const char* searchPath = std::getenv("PATH");
   std::optional<std::string> path = findProgram(program, searchPath);
   if (!path) {
-    notStarted.whyNotStarted = notFoundText(program, searchPath);
+    notStarted.whyNotStarted = notFoundText(searchPath);
     return notStarted;
   }
 
@@ -129,7 +138,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   if (!actions.ok() ||
       (capture != nullptr &&
        (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())))) {
-    notStarted.whyNotStarted = "cannot prepare to start " + *path + ": " + std::strerror(errno);
+    notStarted.whyNotStarted = "cannot prepare the start of " + *path + ": " + std::strerror(errno);
     return notStarted;
   }
 
@@ -137,7 +146,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   pid_t child = 0;
   int error = posix_spawn(&child, path->c_str(), actions.get(), nullptr, argv.data(), environ);
   if (error != 0) {
-    notStarted.whyNotStarted = "cannot start " + *path + ": " + std::strerror(error);
+    notStarted.whyNotStarted = *path + ": " + std::strerror(error);
     return notStarted;
   }
 

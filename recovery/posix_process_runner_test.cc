@@ -51,7 +51,8 @@ TEST(PosixProcessRunnerTest, ProgramThatCannotBeFoundDoesNotStart) {
   WholeOutput output;
   ChildEnd end = runner.run("no-such-program-anywhere", {}, &output);
   EXPECT_EQ(end.how, ChildEnd::How::kNotStarted);
-  EXPECT_NE(end.whyNotStarted.find("no-such-program-anywhere not found"), std::string::npos);
+  EXPECT_EQ(end.whyNotStarted.rfind("not found in the current directory (", 0), 0u)
+      << end.whyNotStarted;
   EXPECT_EQ(output.text, "");
 }
 

@@ -80,15 +80,52 @@ bool poll(const Poll& stage, BoardTool& board, std::FILE* progress) {
   return false;
 }
 
+// A tool run that did not end well leaves the board in an unknown state, so
+// nothing more is sent to it.
+const char kToolName[] = "wirlo.exe";
+
+bool succeeded(const ChildEnd& end, const std::string& action, std::FILE* progress) {
+  if (end.succeeded()) return true;
+  std::string line = "failed, " + action + ": " + kToolName + " " + describeEnd(end) + "\n";
+  std::fputs(line.c_str(), progress);
+  return false;
+}
+
+bool wrote(BoardTool& board, const std::string& reg, const std::string& value,
+           std::FILE* progress) {
+  return succeeded(board.writeRegister(reg, value), "write " + reg + " " + value, progress);
+}
+
+bool downloaded(BoardTool& board, const std::string& address, const std::string& path,
+              std::FILE* progress) {
+  return succeeded(board.downloadFile(address, path), "download " + address + " " + path,
+                   progress);
+}
+
+void reportLackOf(const std::string& path, std::FILE* progress) {
+  std::string line = "failed , lack of " + path + "\n";
+  std::fputs(line.c_str(), progress);
+}
+
+// An image whose size is not announced is still looked at before its stage
+// sends anything, so a missing file never passes for a download the tool
+// merely failed.
+bool isPresent(const std::string& path, std::FILE* progress) {
+  if (fileSize(path)) return true;
+  reportLackOf(path, progress);
+  return false;
+}
+
 // The size as the target wants it: "0x" and lower-case hex digits.
 std::optional<std::string> announcedSize(const std::string& path, std::FILE* progress) {
   std::optional<std::uint64_t> size = fileSize(path);
   if (!size) {
-    std::fprintf(progress, "failed , lack of %s\n", path.c_str());
+    reportLackOf(path, progress);
     return std::nullopt;
   }
   if (*size > kLargestImage) {
-    std::fprintf(progress, "failed , size of %s is 2 GiB or more\n", path.c_str());
+    std::string line = "failed , size of " + path + " is 2 GiB or more\n";
+    std::fputs(line.c_str(), progress);
     return std::nullopt;
   }
   char text[16];
@@ -96,47 +133,52 @@ std::optional<std::string> announcedSize(const std::string& path, std::FILE* pro
   return std::string(text);
 }
 
-void handOverDdrImage(BoardTool& board, const std::string& path, const std::string& size) {
-  board.writeRegister(kImageSizeRegister, size);
-  board.downloadFile(kDdrLoadAddress, path);
-  board.writeRegister(kSplStatus, "1");
+bool handOverDdrImage(BoardTool& board, const std::string& path, const std::string& size,
+                      std::FILE* progress) {
+  return wrote(board, kImageSizeRegister, size, progress) &&
+         downloaded(board, kDdrLoadAddress, path, progress) &&
+         wrote(board, kSplStatus, "1", progress);
+}
+
+bool handOverInstructionImage(BoardTool& board, const std::string& path, std::FILE* progress) {
+  return isPresent(path, progress) &&
+         handOverDdrImage(board, path, kInstructionImageSize, progress);
 }
 
 // The data-memory images are measured only once the SPL asks for them, so a
 // missing file shows up when the target has got that far.
-bool handOverMeasuredDdrImage(BoardTool& board, const std::string& path, std::FILE* progress) {
+bool handOverDataImage(BoardTool& board, const std::string& path, std::FILE* progress) {
   std::optional<std::string> size = announcedSize(path, progress);
-  if (!size) return false;
-  handOverDdrImage(board, path, *size);
-  return true;
+  return size && handOverDdrImage(board, path, *size, progress);
+}
+
+bool addSpl(BoardTool& board, const std::string& path, std::FILE* progress) {
+  std::optional<std::string> size = announcedSize(path, progress);
+  return size && wrote(board, kSplAddressRegister, kSplLoadAddress, progress) &&
+         downloaded(board, kSplLoadAddress, path, progress) &&
+         wrote(board, kSplSizeRegister, *size, progress) &&
+         wrote(board, kSplStartRegister, "1", progress);
+}
+
+bool startUboot(BoardTool& board, const BootImages& images, std::FILE* progress) {
+  return isPresent(images.uboot, progress) &&
+         wrote(board, kUbootSetupRegister, "0", progress) &&
+         downloaded(board, images.ubootLoadAddress, images.uboot, progress) &&
+         wrote(board, kSplStatus, "0", progress);
 }
 
 }  // namespace
 
 int runRecoveryStages(const BootImages& images, BoardTool& board, std::FILE* progress) {
-  if (!poll(kAddSpl, board, progress)) return kFailure;
-  std::optional<std::string> splSize = announcedSize(images.spl, progress);
-  if (!splSize) return kFailure;
-  board.writeRegister(kSplAddressRegister, kSplLoadAddress);
-  board.downloadFile(kSplLoadAddress, images.spl);
-  board.writeRegister(kSplSizeRegister, *splSize);
-  board.writeRegister(kSplStartRegister, "1");
-
-  if (!poll(kImem1d, board, progress)) return kFailure;
-  handOverDdrImage(board, images.imem1d, kInstructionImageSize);
-
-  if (!poll(kDmem1d, board, progress)) return kFailure;
-  if (!handOverMeasuredDdrImage(board, images.dmem1d, progress)) return kFailure;
-
-  if (!poll(kImem2d, board, progress)) return kFailure;
-  handOverDdrImage(board, images.imem2d, kInstructionImageSize);
-
-  if (!poll(kDmem2d, board, progress)) return kFailure;
-  if (!handOverMeasuredDdrImage(board, images.dmem2d, progress)) return kFailure;
-
-  if (!poll(kUboot, board, progress)) return kFailure;
-  board.writeRegister(kUbootSetupRegister, "0");
-  board.downloadFile(images.ubootLoadAddress, images.uboot);
-  board.writeRegister(kSplStatus, "0");
-  return kSuccess;
+  const bool done = poll(kAddSpl, board, progress) && addSpl(board, images.spl, progress) &&
+                    poll(kImem1d, board, progress) &&
+                    handOverInstructionImage(board, images.imem1d, progress) &&
+                    poll(kDmem1d, board, progress) &&
+                    handOverDataImage(board, images.dmem1d, progress) &&
+                    poll(kImem2d, board, progress) &&
+                    handOverInstructionImage(board, images.imem2d, progress) &&
+                    poll(kDmem2d, board, progress) &&
+                    handOverDataImage(board, images.dmem2d, progress) &&
+                    poll(kUboot, board, progress) && startUboot(board, images, progress);
+  return done ? kSuccess : kFailure;
 }

@@ -6,9 +6,12 @@
 //
 // Needs: a board tool; image paths as given on the command line (they go
 // to the tool unchanged); a stream for progress lines.
-// Promises: each poll makes at most 100 reads, back to back; the first
-// failure prints its line and ends the run. Returns the program's exit
-// status: 0 once U-Boot is handed over, -1 on failure.
+// Promises: each poll makes at most 100 reads, back to back. Every image is
+// looked at once its stage has opened, before the stage sends anything. The
+// first failure (a poll that runs out, an image that cannot be read, a write
+// or download whose tool run did not succeed) prints its one line and ends
+// the run; nothing is retried. Returns the program's exit status: 0 once
+// U-Boot is handed over, -1 on failure.
 #pragma once
 
 #include <cstdio>

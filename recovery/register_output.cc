@@ -1,24 +1,15 @@
 #include "register_output.h"
 
-#include <string>
-
 namespace {
 
 // The tool's read form ends in the value, 8 digits, and one line end.
 constexpr std::size_t kValueDigits = 8;
 constexpr std::size_t kShortestOutputWithValue = kValueDigits + 1;
+// Text mode turns at most two bytes into one character, so this many last
+// bytes of a piece make up every character the value is read from.
+constexpr std::size_t kBytesForWholeTail = 2 * kShortestOutputWithValue + 1;
 // One more digit from here on would carry past 32 bits.
 constexpr std::uint32_t kLastShiftableValue = 0x10000000;
-
-std::string asText(std::string_view raw) {
-  std::string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    text.push_back(raw[i]);
-  }
-  return text;
-}
 
 std::optional<std::uint32_t> hexDigit(char c) {
   if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
@@ -29,8 +20,38 @@ std::optional<std::uint32_t> hexDigit(char c) {
 
 }  // namespace
 
-std::optional<std::uint32_t> registerValueFromReadOutput(std::string_view rawOutput) {
-  std::string text = asText(rawOutput);
+void ReadOutputTail::take(std::string_view bytes) {
+  if (bytes.size() > kBytesForWholeTail) {
+    // Whatever came before is pushed out of the tail by this piece alone.
+    text_.clear();
+    pendingCr_ = false;
+    bytes.remove_prefix(bytes.size() - kBytesForWholeTail);
+  }
+  for (char c : bytes) {
+    if (pendingCr_) {
+      pendingCr_ = false;
+      if (c != '\n') keep('\r');
+    }
+    if (c == '\r') {
+      pendingCr_ = true;
+    } else {
+      keep(c);
+    }
+  }
+}
+
+void ReadOutputTail::keep(char c) {
+  text_.push_back(c);
+  // Trimmed in batches rather than per character.
+  if (text_.size() >= 2 * kShortestOutputWithValue) {
+    text_.erase(0, text_.size() - kShortestOutputWithValue);
+  }
+}
+
+std::optional<std::uint32_t> ReadOutputTail::registerValue() const {
+  // A CR at the very end is followed by no line feed, so it stays.
+  std::string text = text_;
+  if (pendingCr_) text.push_back('\r');
   if (text.size() < kShortestOutputWithValue) return std::nullopt;
 
   std::string_view digits(text.data() + text.size() - kShortestOutputWithValue, kValueDigits);
@@ -41,4 +62,10 @@ std::optional<std::uint32_t> registerValueFromReadOutput(std::string_view rawOut
     value = value * 16 + *digit;
   }
   return value;
+}
+
+std::optional<std::uint32_t> registerValueFromReadOutput(std::string_view rawOutput) {
+  ReadOutputTail tail;
+  tail.take(rawOutput);
+  return tail.registerValue();
 }

@@ -6,29 +6,33 @@
 
 namespace {
 const char kToolName[] = "wirlo.exe";
-
-class WholeOutput : public OutputSink {
- public:
-  void take(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
 }  // namespace
 
-WirloTool::WirloTool(ProcessRunner& runner, std::string locationId)
-    : runner_(runner), locationId_(std::move(locationId)) {}
+WirloTool::WirloTool(ProcessRunner& runner, std::string locationId, std::FILE* errors)
+    : runner_(runner), locationId_(std::move(locationId)), errors_(errors) {}
 
 std::optional<std::uint32_t> WirloTool::readRegister(const std::string& reg) {
-  WholeOutput output;
-  runner_.run(kToolName, {"--select", locationId_, "--register", "-r", reg}, &output);
-  return registerValueFromReadOutput(output.text);
+  ReadOutputTail output;
+  run({"--select", locationId_, "--register", "-r", reg}, &output);
+  return output.registerValue();
 }
 
-void WirloTool::writeRegister(const std::string& reg, const std::string& value) {
-  runner_.run(kToolName, {"--select", locationId_, "--register", "-w", reg, "-v", value},
-              nullptr);
+ChildEnd WirloTool::writeRegister(const std::string& reg, const std::string& value) {
+  return run({"--select", locationId_, "--register", "-w", reg, "-v", value}, nullptr);
 }
 
-void WirloTool::downloadFile(const std::string& address, const std::string& path) {
-  runner_.run(kToolName, {"--select", locationId_, "--file", "-w", address, "-f", path},
-              nullptr);
+ChildEnd WirloTool::downloadFile(const std::string& address, const std::string& path) {
+  return run({"--select", locationId_, "--file", "-w", address, "-f", path}, nullptr);
+}
+
+ChildEnd WirloTool::run(const std::vector<std::string>& args, OutputSink* capture) {
+  ChildEnd end = runner_.run(kToolName, args, capture);
+  if (end.how == ChildEnd::How::kNotStarted && !toldNotStarted_) {
+    toldNotStarted_ = true;
+    std::string note = std::string("rescora: cannot start ") + kToolName + ": " +
+                       end.whyNotStarted + "\n";
+    std::fputs(note.c_str(), errors_);
+    std::fflush(errors_);
+  }
+  return end;
 }
