@@ -106,3 +106,17 @@ std::string repeated(const std::string& text, int times) {
   for (int i = 0; i < times; ++i) result += text;
   return result;
 }
+
+std::string searchPath(const std::vector<fs::path>& directories) {
+#ifdef _WIN32
+  const char separator = ';';
+#else
+  const char separator = ':';
+#endif
+  std::string path;
+  for (const fs::path& directory : directories) {
+    if (!path.empty()) path += separator;
+    path += directory.string();
+  }
+  return path;
+}

@@ -63,3 +63,6 @@ std::vector<std::string> downloadArgs(const std::string& address, const std::str
 std::vector<std::vector<std::string>> argumentsOf(const std::vector<ToolCall>& calls);
 int readsInStage(const std::vector<ToolCall>& calls, int stage);
 std::string repeated(const std::string& text, int times);
+
+// A program search path of these directories, in this order.
+std::string searchPath(const std::vector<std::filesystem::path>& directories);

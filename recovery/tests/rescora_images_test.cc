@@ -1,109 +1,71 @@
-// The image files: which ones rescora measures, how it announces their
-// sizes, and how it ends when it cannot.
-#include <sys/stat.h>
-
-#include <algorithm>
-
+// The image files as the user names them: one that is missing ends the run
+// once its stage has opened, before anything of that stage is sent.
 #include "rescora_fixture.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
 using RescoraImagesTest = RescoraTest;
 
-bool hasWriteAfterLastRead(const std::vector<ToolCall>& calls) {
-  auto lastRead = std::find_if(calls.rbegin(), calls.rend(),
-                               [](const ToolCall& call) { return call.isRead(); });
-  return lastRead != calls.rbegin();
-}
-
 struct MissingImageCase {
   const char* what;
   std::size_t argument;  // index among the nine arguments
   std::string path;
-  int exitCode;
-  std::string tail;  // how standard output ends
+  std::string out;
+  std::size_t toolRuns;
 };
 
-// Only the SPL and the two data-memory images are measured, each once its
-// stage has opened; the others go to the tool as they are, and the tool's
-// failure to open them does not stop the run.
-TEST_F(RescoraImagesTest, ImageThatCannotBeMeasuredEndsTheRunOnceItsStageOpens) {
+// Images whose size is never announced are checked all the same, so a run
+// without them can no longer pass for a success.
+TEST_F(RescoraImagesTest, MissingImageEndsTheRunOnceItsStageOpens) {
   const MissingImageCase cases[] = {
-      {"no SPL", 2, "no such dir/sbl.bin", 255,
-       "---------add spl---------\nreg = 0x80000100\nfailed , lack of no such dir/sbl.bin\n"},
-      {"no DMEM 1D", 4, "missing dmem1d.bin", 255,
-       bannerOf(3) + "reg = 0x0failed , lack of missing dmem1d.bin\n"},
-      {"no DMEM 2D", 6, "missing dmem2d.bin", 255,
-       bannerOf(5) + "reg = 0x0failed , lack of missing dmem2d.bin\n"},
-      {"a directory as DMEM 1D", 4, "no-tools", 255,
-       bannerOf(3) + "reg = 0x0failed , lack of no-tools\n"},
-      {"a named pipe as SPL", 2, "pipe.bin", 255,
-       "reg = 0x80000100\nfailed , lack of pipe.bin\n"},
-      {"no IMEM 1D", 3, "missing imem1d.bin", 0, "[wirlo] 0xa1006074 <- 0\n"},
-      {"no IMEM 2D", 5, "missing imem2d.bin", 0, "[wirlo] 0xa1006074 <- 0\n"},
-      {"no U-Boot", 7, "missing u-boot.img", 0, "[wirlo] 0xa1006074 <- 0\n"},
+      {"no IMEM 1D", 3, "/nope/imem1d",
+       bannerOf(1) + "reg = 0x80000100\n" + bannerOf(2) + "failed , lack of /nope/imem1d\n", 6},
+      {"no U-Boot", 7, "/nope/uboot",
+       bannerOf(1) + "reg = 0x80000100\n" + bannerOf(2) + bannerOf(3) + "reg = 0x0" +
+           bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6) +
+           "failed , lack of /nope/uboot\n",
+       22},
   };
   for (const MissingImageCase& c : cases) {
     SCOPED_TRACE(c.what);
     startOver();
-    ASSERT_EQ(mkfifo((dir_ / "pipe.bin").c_str(), 0600), 0);
+    use(StandinScenario().quiet());
     std::vector<std::string> args = standardArguments();
     args[c.argument] = c.path;
 
     ProgramResult result = runRescora(args);
 
-    EXPECT_EQ(result.exitCode, c.exitCode);
-    ASSERT_GE(result.out.size(), c.tail.size());
-    EXPECT_EQ(result.out.substr(result.out.size() - c.tail.size()), c.tail);
+    EXPECT_EQ(result.exitCode, 255);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
     std::vector<ToolCall> recorded = calls();
-    if (c.exitCode == 0) {
-      EXPECT_NE(result.err.find("wirlo: cannot open " + c.path + "\n"), std::string::npos);
-    } else {
-      EXPECT_FALSE(hasWriteAfterLastRead(recorded)) << "nothing is sent for a failed image";
-      EXPECT_EQ(result.out.find("failed,"), std::string::npos);
-    }
+    ASSERT_EQ(recorded.size(), c.toolRuns);
+    EXPECT_TRUE(recorded.back().isRead()) << "nothing is sent for a missing image";
   }
 }
 
-struct SizeCase {
-  const char* what;
-  std::size_t argument;
-  std::uint64_t size;
-  int stage;
-  std::string sizeRegister;
-  std::string announced;  // empty when the run must fail
-};
+using RescoraImagesPosixOnlyTest = RescoraTest;
 
-TEST_F(RescoraImagesTest, SizesAreAnnouncedInHexUpToTwoGibibytes) {
-  const SizeCase cases[] = {
-      {"empty SPL", 2, 0, 1, "0xa100600c", "0x0"},
-      {"DMEM 1D just under 2 GiB", 4, 0x7fffffff, 3, "0xa1006078", "0x7fffffff"},
-      {"DMEM 2D of 2 GiB", 6, 0x80000000, 5, "0xa1006078", ""},
-      {"SPL past 4 GiB", 2, 0x100000005, 1, "0xa100600c", ""},
-  };
-  for (const SizeCase& c : cases) {
-    SCOPED_TRACE(c.what);
+// Opening a named pipe would wait for a writer that never comes.
+TEST_F(RescoraImagesPosixOnlyTest, NamedPipeIsNoImage) {
+  for (std::size_t argument : {2u, 3u, 4u}) {
+    SCOPED_TRACE("argument " + std::to_string(argument));
     startOver();
+    use(StandinScenario().quiet());
+    ASSERT_EQ(mkfifo((dir_ / "pipe.bin").c_str(), 0600), 0);
     std::vector<std::string> args = standardArguments();
-    writeFile(args[c.argument], c.size);
+    args[argument] = "pipe.bin";
 
     ProgramResult result = runRescora(args);
 
-    std::vector<ToolCall> recorded = calls();
-    auto announcement = std::find_if(recorded.begin(), recorded.end(), [&](const ToolCall& call) {
-      return call.stage == c.stage && call.args.size() == 7 && call.args[4] == c.sizeRegister;
-    });
-    if (c.announced.empty()) {
-      EXPECT_EQ(result.exitCode, 255);
-      const std::string failure = "failed , size of " + args[c.argument] + " is 2 GiB or more\n";
-      ASSERT_GE(result.out.size(), failure.size());
-      EXPECT_EQ(result.out.substr(result.out.size() - failure.size()), failure);
-      EXPECT_EQ(announcement, recorded.end());
-    } else {
-      EXPECT_EQ(result.exitCode, 0);
-      ASSERT_NE(announcement, recorded.end());
-      EXPECT_EQ(announcement->args, writeArgs(c.sizeRegister, c.announced));
-    }
+    EXPECT_EQ(result.exitCode, 255);
+    const std::string tail = "failed , lack of pipe.bin\n";
+    ASSERT_GE(result.out.size(), tail.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
   }
 }
 

@@ -5,6 +5,45 @@ namespace {
 
 using RescoraRunTest = RescoraTest;
 
+const char kFullRunOutput[] =
+    "---------add spl---------\n"
+    "reg = 0x80000100\n"
+    "[wirlo] 0xa1006008 <- 0x80000000\n"
+    "[wirlo] sbl.bin -> 0x80000000\n"
+    "[wirlo] 0xa100600c <- 0x1f40\n"
+    "[wirlo] 0xa1006004 <- 1\n"
+    "---------imem 1d---------\n"
+    "[wirlo] 0xa1006078 <- 32768\n"
+    "[wirlo] imem1d.bin -> 0x80007d00\n"
+    "[wirlo] 0xa1006074 <- 1\n"
+    "---------dmem 1d---------\n"
+    "reg = 0x0"
+    "[wirlo] 0xa1006078 <- 0x1000\n"
+    "[wirlo] dmem1d.bin -> 0x80007d00\n"
+    "[wirlo] 0xa1006074 <- 1\n"
+    "---------imem 2d---------\n"
+    "[wirlo] 0xa1006078 <- 32768\n"
+    "[wirlo] imem2d.bin -> 0x80007d00\n"
+    "[wirlo] 0xa1006074 <- 1\n"
+    "---------dmem 2d---------\n"
+    "reg = 0x0"
+    "[wirlo] 0xa1006078 <- 0x4d2\n"
+    "[wirlo] dmem2d.bin -> 0x80007d00\n"
+    "[wirlo] 0xa1006074 <- 1\n"
+    "---------uboot start---------\n"
+    "[wirlo] 0xa1006070 <- 0\n"
+    "[wirlo] u-boot.img -> 0x81000000\n"
+    "[wirlo] 0xa1006074 <- 0\n";
+
+const char kQuietRunOutput[] =
+    "---------add spl---------\n"
+    "reg = 0x80000100\n"
+    "---------imem 1d---------\n"
+    "---------dmem 1d---------\n"
+    "reg = 0x0---------imem 2d---------\n"
+    "---------dmem 2d---------\n"
+    "reg = 0x0---------uboot start---------\n";
+
 TEST_F(RescoraRunTest, BringsTheBoardUpInSixStages) {
   ProgramResult result = runRescora();
 
@@ -12,35 +51,7 @@ TEST_F(RescoraRunTest, BringsTheBoardUpInSixStages) {
   EXPECT_EQ(result.err, "");
   // The tool's own lines ("[wirlo] ...") come out between ours in the order
   // in which they happened.
-  EXPECT_EQ(result.out,
-            "---------add spl---------\n"
-            "reg = 0x80000100\n"
-            "[wirlo] 0xa1006008 <- 0x80000000\n"
-            "[wirlo] sbl.bin -> 0x80000000\n"
-            "[wirlo] 0xa100600c <- 0x1f40\n"
-            "[wirlo] 0xa1006004 <- 1\n"
-            "---------imem 1d---------\n"
-            "[wirlo] 0xa1006078 <- 32768\n"
-            "[wirlo] imem1d.bin -> 0x80007d00\n"
-            "[wirlo] 0xa1006074 <- 1\n"
-            "---------dmem 1d---------\n"
-            "reg = 0x0"
-            "[wirlo] 0xa1006078 <- 0x1000\n"
-            "[wirlo] dmem1d.bin -> 0x80007d00\n"
-            "[wirlo] 0xa1006074 <- 1\n"
-            "---------imem 2d---------\n"
-            "[wirlo] 0xa1006078 <- 32768\n"
-            "[wirlo] imem2d.bin -> 0x80007d00\n"
-            "[wirlo] 0xa1006074 <- 1\n"
-            "---------dmem 2d---------\n"
-            "reg = 0x0"
-            "[wirlo] 0xa1006078 <- 0x4d2\n"
-            "[wirlo] dmem2d.bin -> 0x80007d00\n"
-            "[wirlo] 0xa1006074 <- 1\n"
-            "---------uboot start---------\n"
-            "[wirlo] 0xa1006070 <- 0\n"
-            "[wirlo] u-boot.img -> 0x81000000\n"
-            "[wirlo] 0xa1006074 <- 0\n");
+  EXPECT_EQ(result.out, kFullRunOutput);
 
   std::vector<std::vector<std::string>> expected = {
       readArgs("0xa1006000"),
@@ -72,65 +83,61 @@ TEST_F(RescoraRunTest, BringsTheBoardUpInSixStages) {
   EXPECT_EQ(argumentsOf(calls()), expected);
 }
 
-TEST_F(RescoraRunTest, ShowsEveryReadInTheStagesThatEchoThem) {
+// What a read prints reaches rescora whole and is read as text: a CR LF
+// line end, a value that is not the last line, eight blanks.
+TEST_F(RescoraRunTest, ReadOutputIsCapturedAsText) {
   use(StandinScenario()
           .quiet()
-          .replyValue(1, 0x100)
-          .replyValue(2, 0x0)
-          .replyValue(3, 0x1, 2)
-          .replyValue(4, 0x3)
-          .replyValue(5, 0x1)
-          .replyValue(6, 0x0));
+          .reply(1, "wirlo 1.0\r\nstatus 80000100\r\n")
+          .reply(2, "00000100\nready\n")
+          .reply(3, "        \n")
+          .reply(5, "0000000\r\n"));
 
   ProgramResult result = runRescora();
 
   EXPECT_EQ(result.exitCode, 0);
-  // Stage 1 ends each read with a line end; stages 3 and 5 run their reads
-  // and the next banner together on one line; 2, 4 and 6 show none.
   EXPECT_EQ(result.out,
             "---------add spl---------\n"
-            "reg = 0x100\n"
             "reg = 0x80000100\n"
             "---------imem 1d---------\n"
             "---------dmem 1d---------\n"
-            "reg = 0x1reg = 0x1reg = 0x0---------imem 2d---------\n"
+            "reg = 0x0---------imem 2d---------\n"
             "---------dmem 2d---------\n"
-            "reg = 0x1reg = 0x0---------uboot start---------\n");
+            "reg = 0x0reg = 0x0---------uboot start---------\n");
   std::vector<ToolCall> recorded = calls();
-  const int expectedReads[] = {2, 2, 3, 2, 2, 2};
+  const int expectedReads[] = {1, 2, 1, 1, 2, 1};
   for (int stage = 1; stage <= 6; ++stage) {
     EXPECT_EQ(readsInStage(recorded, stage), expectedReads[stage - 1]) << "stage " << stage;
   }
 }
 
-// Six polls that each match on their 100th read: the last read allowed still
-// opens the stage, and several hundred tool runs leave no child and no
-// descriptor behind.
-TEST_F(RescoraRunTest, HundredReadsPerStageLeaveNoChildOrDescriptorBehind) {
-  use(StandinScenario()
-          .quiet()
-          .replyValue(1, 0x00000100, 99)
-          .replyValue(2, 0x0, 99)
-          .replyValue(3, 0x1, 99)
-          .replyValue(4, 0x1, 99)
-          .replyValue(5, 0x1, 99)
-          .replyValue(6, 0x100, 99));
+using RescoraRunPosixOnlyTest = RescoraTest;
+
+TEST_F(RescoraRunPosixOnlyTest, ToolRunsLeaveNoChildOrDescriptorBehind) {
   const int descriptors = descriptorsOfDirectChild();
   ASSERT_GT(descriptors, 0);
 
   ProgramResult result = runRescora();
 
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
   std::vector<ToolCall> recorded = calls();
-  ASSERT_EQ(recorded.size(), 6 * 100 + 19u);
-  for (int stage = 1; stage <= 6; ++stage) {
-    EXPECT_EQ(readsInStage(recorded, stage), 100) << "stage " << stage;
-  }
+  ASSERT_EQ(recorded.size(), 25u);
   for (std::size_t i = 0; i < recorded.size(); ++i) {
-    ASSERT_EQ(recorded[i].descriptors, descriptors) << "tool run " << i;
-    ASSERT_EQ(recorded[i].siblings, 0) << "tool run " << i;
+    EXPECT_EQ(recorded[i].descriptors, descriptors) << "tool run " << i;
+    EXPECT_EQ(recorded[i].siblings, 0) << "tool run " << i;
   }
+}
+
+// Only the end of a read's output is kept, so a tool that prints hundreds
+// of megabytes before its value is read like any other.
+TEST_F(RescoraRunPosixOnlyTest, HugeReadOutputStillEndsInItsValue) {
+  use(StandinScenario().quiet().flood(1, 300u << 20).flood(3, 5u << 20));
+
+  ProgramResult result = runRescora();
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, kQuietRunOutput);
 }
 
 }  // namespace

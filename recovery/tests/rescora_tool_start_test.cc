@@ -1,92 +1,175 @@
 // Where rescora finds the tool, and what becomes of a run when the tool is
-// missing or fails.
+// missing or a run of it fails.
+#include "rescora_fixture.h"
+
+#ifndef _WIN32
 #include <sys/stat.h>
 
-#include "rescora_fixture.h"
+#include <csignal>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using RescoraToolStartTest = RescoraTest;
+class RescoraToolStartTest : public RescoraTest {
+ protected:
+  // A working directory "work" holding the images, beside a "bin" for the
+  // search path; the stand-in is installed in neither.
+  void prepareLookup() {
+    work_ = dir_ / "work";
+    bin_ = dir_ / "bin";
+    fs::create_directories(work_);
+    fs::create_directories(bin_);
+    for (const ImageFile& image : {kSpl, kImem1d, kDmem1d, kImem2d, kDmem2d, kUboot}) {
+      fs::copy_file(dir_ / image.name, work_ / image.name);
+    }
+  }
+
+  ProgramResult runInWork() {
+    ProgramRun run;
+    run.args = standardArguments();
+    run.workdir = work_.string();
+    run.env.emplace_back("PATH", searchPath({noTools_, bin_}));
+    return runRescora(run);
+  }
+
+  fs::path work_;
+  fs::path bin_;
+};
 
 struct LookupCase {
   const char* what;
   bool inWorkingDirectory;
-  bool workingDirectoryCopyRuns;  // false: present but not executable
   bool onSearchPath;
-  const char* expectedHome;  // the copy that ran, or nullptr
+  const char* expectedHome;  // the copy that ran
 };
 
 TEST_F(RescoraToolStartTest, ToolIsLookedUpInTheWorkingDirectoryThenAlongTheSearchPath) {
   const LookupCase cases[] = {
-      {"working directory only", true, true, false, "work"},
-      {"search path only", false, true, true, "bin"},
-      {"both: the working directory wins", true, true, true, "work"},
-      {"a copy that may not run is passed over", true, false, true, "bin"},
-      {"nowhere", false, true, false, nullptr},
+      {"working directory only", true, false, "work"},
+      {"search path only", false, true, "bin"},
+      {"both: the working directory wins", true, true, "work"},
   };
   for (const LookupCase& c : cases) {
     SCOPED_TRACE(c.what);
     startOver();
-    const fs::path work = dir_ / "work";
-    const fs::path bin = dir_ / "bin";
-    fs::create_directories(work);
-    fs::create_directories(bin);
-    for (const ImageFile& image : {kSpl, kImem1d, kDmem1d, kImem2d, kDmem2d, kUboot}) {
-      fs::copy_file(dir_ / image.name, work / image.name);
-    }
-    if (c.inWorkingDirectory) installStandin(work);
-    if (!c.workingDirectoryCopyRuns) chmod((work / "wirlo.exe").c_str(), 0644);
-    if (c.onSearchPath) installStandin(bin);
-    ProgramRun run;
-    run.args = standardArguments();
-    run.workdir = work.string();
-    run.env.emplace_back("PATH", noTools_.string() + ":" + bin.string());
+    prepareLookup();
+    if (c.inWorkingDirectory) installStandin(work_);
+    if (c.onSearchPath) installStandin(bin_);
 
-    ProgramResult result = runRescora(run);
+    ProgramResult result = runInWork();
 
+    EXPECT_EQ(result.exitCode, 0);
     for (const char* home : {"work", "bin"}) {
-      const bool ran = c.expectedHome != nullptr && std::string(c.expectedHome) == home;
+      const bool ran = std::string(c.expectedHome) == home;
       EXPECT_EQ(recordedCalls(dir_ / home).size(), ran ? 25u : 0u) << "copy in " << home;
-    }
-    if (c.expectedHome == nullptr) {
-      // A read that starts no tool yields no value.
-      EXPECT_EQ(result.out, bannerOf(1) + repeated("reg = 0x0\n", 100) +
-                                "failed, spl read bootrom stat:0x0\n");
-      EXPECT_EQ(result.exitCode, 255);
-    } else {
-      EXPECT_EQ(result.exitCode, 0);
     }
   }
 }
 
-struct FailureCase {
-  const char* form;
+// Reads that start no tool yield no value; the one note on standard error
+// says why, so the board is not blamed.
+TEST_F(RescoraToolStartTest, MissingToolIsToldOnceAndEndsTheFirstPoll) {
+  prepareLookup();
+
+  ProgramResult result = runInWork();
+
+  EXPECT_EQ(result.exitCode, 255);
+  EXPECT_EQ(result.out,
+            bannerOf(1) + repeated("reg = 0x0\n", 100) + "failed, spl read bootrom stat:0x0\n");
+  const std::string prefix = "rescora: cannot start wirlo.exe: ";
+  EXPECT_EQ(result.err.rfind(prefix, 0), 0u) << result.err;
+  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+}
+
+struct FailingRunCase {
+  const char* what;
+  StandinScenario scenario;
   int exitCode;
-  std::string tail;
+  std::string out;
+  std::string err;
+  std::size_t toolRuns;
 };
 
-// A failing read yields no value; a failing write or download passes
-// unnoticed, and only the board's answer to it decides how the run goes on.
-TEST_F(RescoraToolStartTest, FailingToolRunsAreNotExamined) {
-  const FailureCase cases[] = {
-      {"read", 255, bannerOf(1) + repeated("reg = 0x0\n", 100) +
-                        "failed, spl read bootrom stat:0x0\n"},
-      {"write", 255, bannerOf(2) + "failed, imem 1d read spl stat:0x0\n"},
-      {"download", 0, bannerOf(6)},
+// A write or download that fails ends the run with one line; a read is
+// judged by its output alone, however its run ended.
+TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadDoesNot) {
+  const std::string spl = bannerOf(1) + "reg = 0x80000100\n";
+  const FailingRunCase cases[] = {
+      {"write", StandinScenario().quiet().exitWith("write", 3), 255,
+       spl + "failed, write 0xa1006008 0x80000000: wirlo.exe exited with status 3\n",
+       "wirlo: write ends with status 3\n", 2},
+      {"download", StandinScenario().quiet().fail("download"), 255,
+       spl + "failed, download 0x80000000 sbl.bin: wirlo.exe exited with status 1\n",
+       "wirlo: download failed: the board does not answer\n", 3},
+      {"read", StandinScenario().quiet().exitWith("read", 1), 0,
+       bannerOf(1) + "reg = 0x80000100\n" + bannerOf(2) + bannerOf(3) + "reg = 0x0" +
+           bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6),
+       repeated("wirlo: read ends with status 1\n", 6), 25},
   };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.form);
+  for (const FailingRunCase& c : cases) {
+    SCOPED_TRACE(c.what);
     startOver();
-    use(StandinScenario().quiet().fail(c.form));
+    use(c.scenario);
 
     ProgramResult result = runRescora();
 
     EXPECT_EQ(result.exitCode, c.exitCode);
-    ASSERT_GE(result.out.size(), c.tail.size());
-    EXPECT_EQ(result.out.substr(result.out.size() - c.tail.size()), c.tail);
-    EXPECT_NE(result.err.find(std::string("wirlo: ") + c.form + " failed"), std::string::npos);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(calls().size(), c.toolRuns);
+  }
+}
+
+using RescoraToolStartPosixOnlyTest = RescoraToolStartTest;
+
+TEST_F(RescoraToolStartPosixOnlyTest, CopyThatMayNotRunIsPassedOver) {
+  prepareLookup();
+  installStandin(work_);
+  chmod((work_ / "wirlo.exe").c_str(), 0644);
+  installStandin(bin_);
+
+  ProgramResult result = runInWork();
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(recordedCalls(work_).size(), 0u);
+  EXPECT_EQ(recordedCalls(bin_).size(), 25u);
+}
+
+TEST_F(RescoraToolStartPosixOnlyTest, NoteOnAMissingToolNamesThePlacesSearched) {
+  prepareLookup();
+
+  ProgramResult result = runInWork();
+
+  EXPECT_EQ(result.err, "rescora: cannot start wirlo.exe: not found in the current directory (" +
+                            fs::canonical(work_).string() + ") nor along PATH (" +
+                            searchPath({noTools_, bin_}) + ")\n");
+}
+
+TEST_F(RescoraToolStartPosixOnlyTest, ToolEndedBySignalIsReported) {
+  const std::string spl = bannerOf(1) + "reg = 0x80000100\n";
+  const FailingRunCase cases[] = {
+      {"write", StandinScenario().quiet().endBySignal("write", SIGKILL), 255,
+       spl + "failed, write 0xa1006008 0x80000000: wirlo.exe was ended by signal 9\n", "", 2},
+      {"download", StandinScenario().quiet().endBySignal("download", SIGTERM), 255,
+       spl + "failed, download 0x80000000 sbl.bin: wirlo.exe was ended by signal 15\n", "", 3},
+      {"read", StandinScenario().quiet().endBySignal("read", SIGKILL), 0,
+       bannerOf(1) + "reg = 0x80000100\n" + bannerOf(2) + bannerOf(3) + "reg = 0x0" +
+           bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6),
+       "", 25},
+  };
+  for (const FailingRunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    startOver();
+    use(c.scenario);
+
+    ProgramResult result = runRescora();
+
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(calls().size(), c.toolRuns);
   }
 }
 

@@ -29,6 +29,21 @@ StandinScenario& StandinScenario::fail(std::string_view form) {
   return *this;
 }
 
+StandinScenario& StandinScenario::exitWith(std::string_view form, int status) {
+  lines_ += "exit " + std::string(form) + " " + std::to_string(status) + "\n";
+  return *this;
+}
+
+StandinScenario& StandinScenario::endBySignal(std::string_view form, int signal) {
+  lines_ += "signal " + std::string(form) + " " + std::to_string(signal) + "\n";
+  return *this;
+}
+
+StandinScenario& StandinScenario::flood(int stage, std::uint64_t bytes) {
+  lines_ += "flood " + std::to_string(stage) + " " + std::to_string(bytes) + "\n";
+  return *this;
+}
+
 StandinScenario& StandinScenario::quiet() {
   lines_ += "quiet\n";
   return *this;

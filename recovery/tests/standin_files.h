@@ -31,6 +31,13 @@ class StandinScenario {
   StandinScenario& hold(int stage, std::string_view output);
   // Every run of `form` ("read", "write" or "download") fails.
   StandinScenario& fail(std::string_view form);
+  // Every run of `form` does its work, then exits with `status`.
+  StandinScenario& exitWith(std::string_view form, int status);
+  // Every run of `form` does its work, then is ended by `signal`.
+  StandinScenario& endBySignal(std::string_view form, int signal);
+  // Every read in `stage` prints `bytes` bytes of progress lines before its
+  // usual output.
+  StandinScenario& flood(int stage, std::uint64_t bytes);
   // Writes and downloads print nothing.
   StandinScenario& quiet();
 

@@ -24,10 +24,17 @@
 //   hold S TEXT    once its replies are used, every read in stage S prints TEXT
 //   fail FORM      every "read", "write" or "download" prints an error on
 //                  standard error, changes nothing and exits with 1
+//   exit FORM N    every run of FORM does its work as usual, then says so on
+//                  standard error and exits with status N
+//   signal FORM N  every run of FORM does its work as usual, then ends by
+//                  raising signal N
+//   flood S BYTES  every read in stage S prints BYTES bytes of progress lines
+//                  (ending in CR LF) before its usual output
 //   quiet          writes and downloads print nothing
 #include <dirent.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +60,9 @@ struct Scenario {
   std::map<int, std::vector<std::string>> replies;
   std::map<int, std::string> holds;
   std::set<std::string> failingForms;
+  std::map<std::string, int> exitStatuses;  // by form
+  std::map<std::string, int> signals;       // by form
+  std::map<int, std::uint64_t> floods;      // bytes by stage
   bool quiet = false;
 };
 
@@ -75,6 +85,16 @@ Scenario loadScenario(const fs::path& file) {
       std::string form;
       words >> form;
       scenario.failingForms.insert(form);
+    } else if (keyword == "exit" || keyword == "signal") {
+      std::string form;
+      int number = 0;
+      words >> form >> number;
+      (keyword == "exit" ? scenario.exitStatuses : scenario.signals)[form] = number;
+    } else if (keyword == "flood") {
+      int stage = 0;
+      std::uint64_t bytes = 0;
+      words >> stage >> bytes;
+      scenario.floods[stage] = bytes;
     } else if (keyword == "reply" || keyword == "hold") {
       int stage = 0;
       words >> stage;
@@ -170,6 +190,29 @@ bool handsOver(const std::string& reg, const std::string& value, int stage) {
   return false;
 }
 
+// Written in large blocks, so that hundreds of megabytes take little time.
+void flood(std::uint64_t bytes) {
+  const std::string line = "wirlo: reading the register, please wait\r\n";
+  std::string block;
+  while (block.size() < (1u << 16)) block += line;
+  while (bytes > 0) {
+    std::size_t count = bytes < block.size() ? static_cast<std::size_t>(bytes) : block.size();
+    std::cout.write(block.data(), static_cast<std::streamsize>(count));
+    bytes -= count;
+  }
+}
+
+// How a run that did its work ends, as the scenario asks for its form.
+int endOf(const std::string& form, const Scenario& scenario) {
+  std::cout << std::flush;
+  auto signal = scenario.signals.find(form);
+  if (signal != scenario.signals.end()) std::raise(signal->second);
+  auto status = scenario.exitStatuses.find(form);
+  if (status == scenario.exitStatuses.end()) return 0;
+  std::cerr << "wirlo: " << form << " ends with status " << status->second << '\n';
+  return status->second;
+}
+
 int failedForm(const std::string& form) {
   std::cerr << "wirlo: " << form << " failed: the board does not answer\n";
   return 1;
@@ -197,6 +240,8 @@ int run(const std::vector<std::string>& args) {
   if (scenario.failingForms.count(form) != 0) return failedForm(form);
 
   if (isRead) {
+    auto floodBytes = scenario.floods.find(board.stage);
+    if (floodBytes != scenario.floods.end()) flood(floodBytes->second);
     std::cout << readOutput(args[4], board, scenario) << std::flush;
   } else if (isWrite) {
     if (!scenario.quiet) std::cout << "[wirlo] " << args[4] << " <- " << args[6] << '\n';
@@ -211,7 +256,7 @@ int run(const std::vector<std::string>& args) {
     if (!scenario.quiet) std::cout << "[wirlo] " << args[6] << " -> " << args[4] << '\n';
   }
   saveBoard(home / "wirlo.state", board);
-  return 0;
+  return endOf(form, scenario);
 }
 
 }  // namespace
