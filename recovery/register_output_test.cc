@@ -47,8 +47,8 @@ const OutputCase kCases[] = {
     {manyLines("x", 60) + "00000200\r", 0x200},
 };
 
-// Every way of cutting `output` into pieces, or for long outputs every cut
-// into two or three pieces.
+// Every way of cutting `output` into pieces; for long outputs every cut into
+// two or three pieces near its start or its end, where the tail is decided.
 std::vector<std::vector<std::string>> splitsOf(const std::string& output) {
   std::vector<std::vector<std::string>> splits;
   const std::size_t n = output.size();
@@ -63,8 +63,13 @@ std::vector<std::vector<std::string>> splitsOf(const std::string& output) {
     }
     return splits;
   }
-  for (std::size_t a = 0; a <= n; ++a) {
-    for (std::size_t b = a; b <= n; ++b) {
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (i < 4 || i + 48 >= n) cuts.push_back(i);
+  }
+  for (std::size_t a : cuts) {
+    for (std::size_t b : cuts) {
+      if (b < a) continue;
       splits.push_back({output.substr(0, a), output.substr(a, b - a), output.substr(b)});
     }
   }

@@ -48,6 +48,7 @@ TEST_F(RescoraImagesTest, MissingImageEndsTheRunOnceItsStageOpens) {
   }
 }
 
+#ifndef _WIN32
 using RescoraImagesPosixOnlyTest = RescoraTest;
 
 // Opening a named pipe would wait for a writer that never comes.
@@ -68,5 +69,6 @@ TEST_F(RescoraImagesPosixOnlyTest, NamedPipeIsNoImage) {
     EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
   }
 }
+#endif
 
 }  // namespace

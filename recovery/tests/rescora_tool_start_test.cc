@@ -122,6 +122,7 @@ TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadDoesN
   }
 }
 
+#ifndef _WIN32
 using RescoraToolStartPosixOnlyTest = RescoraToolStartTest;
 
 TEST_F(RescoraToolStartPosixOnlyTest, CopyThatMayNotRunIsPassedOver) {
@@ -172,5 +173,6 @@ TEST_F(RescoraToolStartPosixOnlyTest, ToolEndedBySignalIsReported) {
     EXPECT_EQ(calls().size(), c.toolRuns);
   }
 }
+#endif
 
 }  // namespace
