@@ -7,7 +7,7 @@ constexpr std::size_t kValueDigits = 8;
 constexpr std::size_t kShortestOutputWithValue = kValueDigits + 1;
 // Text mode turns at most two bytes into one character, so this many last
 // bytes of a piece make up every character the value is read from.
-constexpr std::size_t kBytesForWholeTail = 2 * kShortestOutputWithValue + 1;
+constexpr std::size_t kBytesForWholeTail = 2 * kShortestOutputWithValue;
 // One more digit from here on would carry past 32 bits.
 constexpr std::uint32_t kLastShiftableValue = 0x10000000;
 
