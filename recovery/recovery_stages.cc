@@ -80,10 +80,11 @@ bool poll(const Poll& stage, BoardTool& board, std::FILE* progress) {
   return false;
 }
 
-// A tool run that did not end well leaves the board in an unknown state, so
-// nothing more is sent to it.
+// The board tool that failure lines name.
 const char kToolName[] = "wirlo.exe";
 
+// A tool run that did not end well leaves the board in an unknown state, so
+// nothing more is sent to it.
 bool succeeded(const ChildEnd& end, const std::string& action, std::FILE* progress) {
   if (end.succeeded()) return true;
   std::string line = "failed, " + action + ": " + kToolName + " " + describeEnd(end) + "\n";
@@ -97,7 +98,7 @@ bool wrote(BoardTool& board, const std::string& reg, const std::string& value,
 }
 
 bool downloaded(BoardTool& board, const std::string& address, const std::string& path,
-              std::FILE* progress) {
+                std::FILE* progress) {
   return succeeded(board.downloadFile(address, path), "download " + address + " " + path,
                    progress);
 }
