@@ -31,13 +31,9 @@
 //   flood S BYTES  every read in stage S prints BYTES bytes of progress lines
 //                  (ending in CR LF) before its usual output
 //   quiet          writes and downloads print nothing
-#include <dirent.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -47,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "standin_host.h"
 #include "standin_text.h"
 
 namespace fs = std::filesystem;
@@ -120,31 +117,7 @@ Board loadBoard(const fs::path& file) {
 }
 
 void saveBoard(const fs::path& file, const Board& board) {
-  std::ofstream(file) << board.stage << ' ' << board.readsInStage << '\n';
-}
-
-int countOpenDescriptors() {
-  DIR* directory = opendir("/proc/self/fd");
-  if (directory == nullptr) return -1;
-  int count = 0;
-  while (dirent* entry = readdir(directory)) {
-    if (entry->d_name[0] == '.') continue;
-    if (std::atoi(entry->d_name) != dirfd(directory)) ++count;
-  }
-  closedir(directory);
-  return count;
-}
-
-int countSiblings() {
-  std::string parent = std::to_string(getppid());
-  std::ifstream children("/proc/" + parent + "/task/" + parent + "/children");
-  if (!children) return -1;
-  int count = 0;
-  long pid = 0;
-  while (children >> pid) {
-    if (pid != getpid()) ++count;
-  }
-  return count;
+  std::ofstream(file, std::ios::binary) << board.stage << ' ' << board.readsInStage << '\n';
 }
 
 struct Inheritance {
@@ -154,7 +127,7 @@ struct Inheritance {
 
 void logCall(const fs::path& file, int stage, const Inheritance& inherited,
              const std::vector<std::string>& args) {
-  std::ofstream log(file, std::ios::app);
+  std::ofstream log(file, std::ios::app | std::ios::binary);
   log << "call stage=" << stage << " fds=" << inherited.descriptors
       << " siblings=" << inherited.siblings << '\n';
   for (const std::string& arg : args) log << "arg " << escapeLine(arg) << '\n';
@@ -221,7 +194,7 @@ int failedForm(const std::string& form) {
 int run(const std::vector<std::string>& args) {
   // Taken before this run opens anything of its own.
   const Inheritance inherited{countOpenDescriptors(), countSiblings()};
-  const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path home = ownFolder();
   Board board = loadBoard(home / "wirlo.state");
   logCall(home / "wirlo.log", board.stage, inherited, args);
   const Scenario scenario = loadScenario(home / "wirlo.scenario");
@@ -249,7 +222,7 @@ int run(const std::vector<std::string>& args) {
       board = Board{board.stage + 1, 0};
     }
   } else {
-    if (!std::ifstream(args[6], std::ios::binary)) {
+    if (!std::ifstream(fs::u8path(args[6]), std::ios::binary)) {
       std::cerr << "wirlo: cannot open " << args[6] << '\n';
       return 1;
     }
@@ -263,7 +236,8 @@ int run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
-    return run(std::vector<std::string>(argv + 1, argv + argc));
+    useBinaryStandardOutput();
+    return run(ownArguments(argc, argv));
   } catch (const std::exception& error) {
     std::cerr << "wirlo: " << error.what() << '\n';
     return 3;

@@ -1,0 +1,26 @@
+// What the board-tool stand-in learns about its own process from the
+// system it runs on.
+//
+// Promises: a count the system cannot tell is -1, meaning unknown; texts
+// are UTF-8 on every system.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The descriptors this process was started with.
+int countOpenDescriptors();
+
+// The other children of this process's parent at this moment.
+int countSiblings();
+
+// The folder that holds this program's executable.
+std::filesystem::path ownFolder();
+
+// The arguments after the program name, as the caller passed them.
+std::vector<std::string> ownArguments(int argc, char** argv);
+
+// Standard output carries exactly the bytes written, with no line-end
+// translation.
+void useBinaryStandardOutput();

@@ -1,0 +1,41 @@
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "standin_host.h"
+
+int countOpenDescriptors() {
+  DIR* directory = opendir("/proc/self/fd");
+  if (directory == nullptr) return -1;
+  int count = 0;
+  while (dirent* entry = readdir(directory)) {
+    if (entry->d_name[0] == '.') continue;
+    if (std::atoi(entry->d_name) != dirfd(directory)) ++count;
+  }
+  closedir(directory);
+  return count;
+}
+
+int countSiblings() {
+  std::string parent = std::to_string(getppid());
+  std::ifstream children("/proc/" + parent + "/task/" + parent + "/children");
+  if (!children) return -1;
+  int count = 0;
+  long pid = 0;
+  while (children >> pid) {
+    if (pid != getpid()) ++count;
+  }
+  return count;
+}
+
+std::filesystem::path ownFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::vector<std::string> ownArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+void useBinaryStandardOutput() {}

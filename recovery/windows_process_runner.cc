@@ -1,0 +1,306 @@
+#include "windows_process_runner.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "windows_command_line.h"
+
+namespace {
+
+// The longest command line CreateProcessW takes, its terminator included.
+constexpr std::size_t kMaxCommandLine = 32767;
+
+// Owns one handle so that every way out of run() closes it.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { reset(); }
+
+  HANDLE get() const { return handle_; }
+  HANDLE* out() {
+    reset();
+    return &handle_;
+  }
+  bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+  void reset() {
+    if (valid()) CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+std::optional<std::wstring> toWide(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                   static_cast<int>(text.size()), nullptr, 0);
+  if (length <= 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                      wide.data(), length);
+  return wide;
+}
+
+std::string toUtf8(const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                   nullptr, 0, nullptr, nullptr);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                      length, nullptr, nullptr);
+  return text;
+}
+
+std::string lastErrorText() {
+  DWORD error = GetLastError();
+  wchar_t* message = nullptr;
+  DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+  std::wstring text = length > 0 ? std::wstring(message, length) : std::wstring();
+  LocalFree(message);
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
+                           text.back() == L'.')) {
+    text.pop_back();
+  }
+  return toUtf8(text) + " (error " + std::to_string(error) + ")";
+}
+
+// GetCurrentDirectoryW and GetEnvironmentVariableW both say how much room
+// they need when the buffer is too small; nullopt when the value is unset.
+template <typename Query>
+std::optional<std::wstring> queryText(Query query) {
+  std::wstring text(MAX_PATH, L'\0');
+  while (true) {
+    SetLastError(ERROR_SUCCESS);
+    DWORD length = query(static_cast<DWORD>(text.size()), text.data());
+    if (length == 0) {
+      if (GetLastError() == ERROR_SUCCESS) return std::wstring();
+      return std::nullopt;
+    }
+    if (length < text.size()) {
+      text.resize(length);
+      return text;
+    }
+    text.resize(length);
+  }
+}
+
+std::optional<std::wstring> currentDirectory() {
+  return queryText([](DWORD size, wchar_t* buffer) { return GetCurrentDirectoryW(size, buffer); });
+}
+
+std::optional<std::wstring> searchPath() {
+  return queryText(
+      [](DWORD size, wchar_t* buffer) { return GetEnvironmentVariableW(L"PATH", buffer, size); });
+}
+
+bool isFile(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::wstring inDirectory(const std::wstring& directory, const std::wstring& name) {
+  if (directory.empty() || directory.back() == L'\\' || directory.back() == L'/') {
+    return directory + name;
+  }
+  return directory + L"\\" + name;
+}
+
+std::optional<std::wstring> fullPath(const std::wstring& path) {
+  return queryText([&path](DWORD size, wchar_t* buffer) {
+    return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+  });
+}
+
+// The current directory first, then each entry of PATH in order. The
+// system's own searches (CreateProcessW, SearchPathW) would try this
+// program's folder before either, so none of them is used.
+std::optional<std::wstring> findProgram(const std::wstring& name, const std::wstring& directory,
+                                        const std::optional<std::wstring>& path) {
+  if (!directory.empty() && isFile(inDirectory(directory, name))) {
+    return inDirectory(directory, name);
+  }
+  if (!path) return std::nullopt;
+  std::size_t start = 0;
+  while (start <= path->size()) {
+    std::size_t end = path->find(L';', start);
+    if (end == std::wstring::npos) end = path->size();
+    std::wstring entry;
+    for (std::size_t i = start; i < end; ++i) {
+      if ((*path)[i] != L'"') entry += (*path)[i];
+    }
+    start = end + 1;
+    if (entry.empty()) continue;
+    std::wstring candidate = inDirectory(entry, name);
+    if (isFile(candidate)) return fullPath(candidate);
+  }
+  return std::nullopt;
+}
+
+// The child's standard handles are our own (or the pipe), duplicated as
+// inheritable copies that live only for the start; the handle list then
+// keeps every other inheritable handle of ours out of the child.
+class ChildHandles {
+ public:
+  bool add(HANDLE source, HANDLE* target) {
+    *target = nullptr;
+    if (source == nullptr || source == INVALID_HANDLE_VALUE) return true;
+    Handle& copy = copies_[count_];
+    HANDLE self = GetCurrentProcess();
+    if (!DuplicateHandle(self, source, self, copy.out(), 0, TRUE, DUPLICATE_SAME_ACCESS)) {
+      return false;
+    }
+    *target = copy.get();
+    list_[count_++] = copy.get();
+    return true;
+  }
+  HANDLE* list() { return list_; }
+  std::size_t count() const { return count_; }
+  // Once the child has its own copies.
+  void close() {
+    for (Handle& copy : copies_) copy.reset();
+  }
+
+ private:
+  Handle copies_[3];
+  HANDLE list_[3] = {};
+  std::size_t count_ = 0;
+};
+
+class AttributeList {
+ public:
+  AttributeList() {
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    buffer_.resize(size);
+    list_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
+    if (size == 0 || !InitializeProcThreadAttributeList(list_, 1, 0, &size)) list_ = nullptr;
+  }
+  AttributeList(const AttributeList&) = delete;
+  AttributeList& operator=(const AttributeList&) = delete;
+  ~AttributeList() {
+    if (list_ != nullptr) DeleteProcThreadAttributeList(list_);
+  }
+
+  bool inheritOnly(HANDLE* handles, std::size_t count) {
+    return list_ != nullptr && count > 0 &&
+           UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
+                                     count * sizeof(HANDLE), nullptr, nullptr);
+  }
+  LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+
+ private:
+  std::vector<char> buffer_;
+  LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
+void readUntilEnd(HANDLE pipe, OutputSink& sink) {
+  char buffer[65536];
+  DWORD count = 0;
+  // A read of 0 bytes that succeeds is a child's empty write, not the end;
+  // the end is the failure once every write end is closed.
+  while (ReadFile(pipe, buffer, sizeof buffer, &count, nullptr)) {
+    if (count > 0) sink.take(std::string_view(buffer, count));
+  }
+}
+
+ChildEnd notStarted(std::string why) {
+  ChildEnd end;
+  end.whyNotStarted = std::move(why);
+  return end;
+}
+
+}  // namespace
+
+ChildEnd WindowsProcessRunner::run(const std::string& program,
+                                   const std::vector<std::string>& args, OutputSink* capture) {
+  std::optional<std::wstring> name = toWide(program);
+  if (!name || name->empty()) return notStarted("program name is not valid UTF-8: " + program);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!toWide(args[i])) {
+      return notStarted("cannot start " + program + ": argument " + std::to_string(i + 1) +
+                        " is not valid UTF-8");
+    }
+  }
+
+  std::wstring directory = currentDirectory().value_or(std::wstring());
+  std::optional<std::wstring> path = searchPath();
+  std::optional<std::wstring> found = findProgram(*name, directory, path);
+  if (!found) {
+    return notStarted(program + " not found in the current directory (" + toUtf8(directory) +
+                      ") nor along PATH (" + (path ? toUtf8(*path) : std::string("not set")) +
+                      ")");
+  }
+
+  // Valid UTF-8 pieces joined by ASCII make valid UTF-8 again.
+  std::wstring commandLine =
+      toWide(windowsCommandLine(toUtf8(*found), args)).value_or(std::wstring());
+  if (commandLine.size() + 1 > kMaxCommandLine) {
+    return notStarted("cannot start " + toUtf8(*found) + ": its command line would be " +
+                      std::to_string(commandLine.size() + 1) +
+                      " characters long, more than Windows allows (" +
+                      std::to_string(kMaxCommandLine) + ")");
+  }
+
+  Handle readEnd;
+  Handle writeEnd;
+  if (capture != nullptr && !CreatePipe(readEnd.out(), writeEnd.out(), nullptr, 0)) {
+    return notStarted("cannot prepare to start " + toUtf8(*found) + ": " + lastErrorText());
+  }
+
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  ChildHandles inherited;
+  AttributeList attributes;
+  if (!inherited.add(GetStdHandle(STD_INPUT_HANDLE), &startup.StartupInfo.hStdInput) ||
+      !inherited.add(capture != nullptr ? writeEnd.get() : GetStdHandle(STD_OUTPUT_HANDLE),
+                     &startup.StartupInfo.hStdOutput) ||
+      !inherited.add(GetStdHandle(STD_ERROR_HANDLE), &startup.StartupInfo.hStdError) ||
+      (inherited.count() > 0 && !attributes.inheritOnly(inherited.list(), inherited.count()))) {
+    return notStarted("cannot prepare to start " + toUtf8(*found) + ": " + lastErrorText());
+  }
+  if (inherited.count() > 0) startup.lpAttributeList = attributes.get();
+
+  std::fflush(nullptr);
+  PROCESS_INFORMATION child{};
+  if (!CreateProcessW(found->c_str(), commandLine.data(), nullptr, nullptr,
+                      inherited.count() > 0 ? TRUE : FALSE, EXTENDED_STARTUPINFO_PRESENT,
+                      nullptr, nullptr, &startup.StartupInfo, &child)) {
+    return notStarted("cannot start " + toUtf8(*found) + ": " + lastErrorText());
+  }
+  Handle process(child.hProcess);
+  Handle thread(child.hThread);
+  thread.reset();
+
+  // Our copies of the child's write end must go before reading, or the end
+  // of its output would never be seen.
+  writeEnd.reset();
+  inherited.close();
+  if (capture != nullptr) readUntilEnd(readEnd.get(), *capture);
+  readEnd.reset();
+
+  ChildEnd end;
+  end.how = ChildEnd::How::kExited;
+  DWORD code = 0;
+  if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
+      !GetExitCodeProcess(process.get(), &code)) {
+    // The child ran but its end cannot be learned; never let that pass as
+    // success.
+    code = 0xFFFFFFFF;
+  }
+  end.code = code;
+  return end;
+}
+
+std::unique_ptr<ProcessRunner> makeProcessRunner() {
+  return std::make_unique<WindowsProcessRunner>();
+}
