@@ -13,7 +13,9 @@
 // - a text-mode standard output ends its lines in CR LF. Unless the run says
 //   its standard output is not text, every line feed there must follow a
 //   carriage return, or the test fails. Then CR LF becomes LF in out and
-//   err, so tests compare the same texts on every platform.
+//   err, so tests compare the same texts on every platform;
+// - reading stops once the launcher has ended and its output is read, since
+//   Wine's service processes may keep the pipes open long after.
 #pragma once
 
 #include <optional>
