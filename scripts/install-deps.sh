@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, and only
 # those that are missing, so a machine that has them all is left untouched.
+#   bash scripts/install-deps.sh            the Linux build and its tests
+#   bash scripts/install-deps.sh windows    also the Windows cross build and
+#                                           Wine, which runs its tests
 set -euo pipefail
 
 packages=(cmake make g++ git nlohmann-json3-dev libgtest-dev)
+if [ "${1:-}" = windows ]; then
+  # googletest holds the GoogleTest sources that the cross build compiles;
+  # the wine package provides /usr/bin/wine, wine64 alone does not.
+  packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64)
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
@@ -17,6 +26,7 @@ if ((${#missing[@]} > 0)); then
   if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
   fi
+  # The variable goes after sudo: sudo drops variables set in front of it.
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

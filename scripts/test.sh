@@ -1,18 +1,75 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs every test twice: in a plain
-# build and in one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up what is missing, then builds and runs every test three times: in a
+# plain build, in one with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and as Windows programs under Wine (the Windows leg).
 # Exits non-zero on the first failure.
+#
+# KELVO_SKIP_WINDOWS=1 leaves out the Windows leg for quick local loops;
+# with CI=true that is refused, CI always runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+skip_windows=false
+if [ "${KELVO_SKIP_WINDOWS:-}" = 1 ]; then
+  if [ "${CI:-}" = true ]; then
+    echo "KELVO_SKIP_WINDOWS=1 is not allowed in CI: the Windows leg always runs there" >&2
+    exit 1
+  fi
+  skip_windows=true
+fi
+
+if $skip_windows; then
+  bash scripts/install-deps.sh
+else
+  bash scripts/install-deps.sh windows
+fi
 jobs="$(nproc)"
+test_timeout=300
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVO_WARNINGS_AS_ERRORS=ON
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout "$test_timeout"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DKELVO_SANITIZE=ON
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DKELVO_SANITIZE=ON \
+  -DKELVO_WARNINGS_AS_ERRORS=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout "$test_timeout"
+
+if $skip_windows; then
+  echo "Windows leg skipped (KELVO_SKIP_WINDOWS=1)"
+  exit 0
+fi
+
+# The Windows leg: the cross build's unit tests run under Wine, and the end-
+# to-end test binaries of build/ run its .exe files through Wine.
+export WINEPREFIX="$PWD/build-windows/wineprefix"
+mkdir -p "$WINEPREFIX"
+export WINEARCH=win64
+# No Mono or Gecko installers: nothing here needs .NET or a browser.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+# With address randomisation about one start in 10,000 fails to map Wine's
+# shared memory; thousands of starts per run would make that a flaky leg.
+wine=(setarch x86_64 -R wine)
+
+# One server for the whole leg: a cold one costs seconds per program start.
+wineserver -p
+trap 'wineserver -k || true' EXIT
+# Creating the prefix takes about 20 s and prints noise, and the first start
+# launches Wine's service processes; both happen here, not inside a test.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "creating the Wine prefix $WINEPREFIX"
+  if ! setarch x86_64 -R wineboot -i </dev/null >build-windows/wineboot.log 2>&1; then
+    cat build-windows/wineboot.log >&2
+    exit 1
+  fi
+fi
+"${wine[@]}" cmd /c exit </dev/null >/dev/null 2>&1
+
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVO_WARNINGS_AS_ERRORS=ON \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${wine[*]}")" \
+  -DKELVO_HOST_TEST_DIR="$PWD/build"
+cmake --build build-windows -j "$jobs"
+ctest --test-dir build-windows --output-on-failure -j "$jobs" --timeout "$test_timeout"

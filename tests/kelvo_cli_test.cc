@@ -119,9 +119,57 @@ TEST(KelvoCliTest, OptionErrorsAreReportedAndParsingGoesOn) {
        std::string(kTovaIspCompact) + "\n"},
   };
   for (const Case& c : cases) {
-    ProgramResult result = runKelvo(c.args);
+    const ProgramRun run = kelvoRun(c.args);
+    ProgramResult result = runProgram(run);
     EXPECT_EQ(result.out.substr(0, c.out.size()), c.out) << c.name;
-    EXPECT_NE(result.err, "") << c.name;
+    // The wording is the platform parser's own; each message names the program.
+    EXPECT_EQ(result.err.substr(0, reportedProgramName(run).size() + 2), reportedProgramName(run) + ": ") << c.name;
+    EXPECT_EQ(result.err.back(), '\n') << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
+  }
+}
+
+// glibc's getopt_long words its messages like this; other C runtimes differ.
+TEST(KelvoCliPosixOnlyTest, GlibcParserMessages) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--bogus", "-x"}, "kelvo: unrecognized option '--bogus'\nkelvo: invalid option -- 'x'\n"},
+      {{"query", "-f"}, "kelvo: option requires an argument -- 'f'\n"},
+      {{"--no-fmt=1", "--help=1"},
+       "kelvo: option '--no-fmt' doesn't allow an argument\nkelvo: option '--help' doesn't allow an argument\n"},
+      {{"--platform"}, "kelvo: option '--platform' requires an argument\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult result = runKelvo(c.args);
+    EXPECT_EQ(result.err, c.err) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(c.args);
+  }
+}
+
+TEST(KelvoCliTest, NonAsciiArgumentsAreEchoedByteForByte) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"query", "--platform", "平台", "-f", "é", "--no-fmt"},
+       "{\"code\":1,\"msg\":\"UNSUPPORT platform:'平台' with filter:'é'\"}\n"},
+      {{"estimate", "--platform", "平台", "--no-fmt"},
+       "{\"code\":-1,\"msg\":\"UNSUPPORT platform ('平台'), support list is miral,miralx,tova\"}\n"},
+      {{"estimate", "--platform", "tova", "-i", "é", "--no-fmt"},
+       "{\"code\":-2,\"msg\":\"INVALID usecase input('é')\"}\n"},
+      {{"estimate", "--platform", "miral", "-i", "8x8:30:raw12:模块@0", "--opts", "with-usecase", "--no-fmt"},
+       R"({"code":0,"msg":"SUPPORT","data":{"usecase":{"platform":"miral","items":[{"res":{"w":8,"h":8},)"
+       R"("fps":30,"dt":0,"linkInfo":[{"ipName":"模块","ipId":0,"runMode":0,"fps":0}]}]}}})"
+       "\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramResult result = runKelvo(c.args);
+    EXPECT_EQ(result.out, c.out) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.err, "") << testing::PrintToString(c.args);
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(c.args);
   }
 }

@@ -161,23 +161,16 @@ TEST(KelvoEstimateTest, FindingsFollowTheEcho) {
   EXPECT_EQ(result.out.substr(result.out.size() - 3), "}\n\n");
 }
 
-TEST(KelvoEstimateTest, HostileInputsAnswerAndExit) {
-  struct Case {
-    const char* name;
-    std::string input;
-    int code;
-  };
-  const Case cases[] = {
-      {"128 KiB of text", std::string(128 * 1024 - 1, 'x'), -2},
-      {"128 KiB of commas", std::string(128 * 1024 - 1, ','), 0},
-      {"many copies", "1920x1080:30:raw12:mipirx@0-cim@0-isp@0-pym@0" + repeat(",dup:0", 20000), 1},
-      {"copies of copies", "1x1:1:raw12:cim@0,dup:0" + repeat(",dup:1", 20000), 1},
-      {"huge numbers", "99999999999999999999999x1:30:raw12:cim@0", -2},
-      {"huge link frame rate", "1x1:30:raw12:cim@0?fps=99999999999999999999", -2},
-      {"long chain", "1x1:30:raw12:" + repeat("cim@0-", 20000) + "cim@1", 1},
-      {"control bytes", std::string("1x1:1:raw12:c\x01\x02\x7f@0"), 0},
-  };
-  for (const Case& c : cases) {
+namespace {
+
+struct HostileCase {
+  const char* name;
+  std::string input;
+  int code;
+};
+
+void expectAnswers(const std::vector<HostileCase>& cases) {
+  for (const HostileCase& c : cases) {
     ProgramResult result = runKelvo({"--platform", "miral", "-i", c.input, "--no-fmt", "estimate"});
     EXPECT_EQ(result.exitCode, 0) << c.name;
     EXPECT_EQ(result.signal, 0) << c.name;
@@ -185,4 +178,25 @@ TEST(KelvoEstimateTest, HostileInputsAnswerAndExit) {
     ASSERT_FALSE(document.is_discarded()) << c.name;
     EXPECT_EQ(document["code"], c.code) << c.name;
   }
+}
+
+}  // namespace
+
+TEST(KelvoEstimateTest, HostileInputsAnswerAndExit) {
+  expectAnswers({
+      {"huge numbers", "99999999999999999999999x1:30:raw12:cim@0", -2},
+      {"huge link frame rate", "1x1:30:raw12:cim@0?fps=99999999999999999999", -2},
+      {"control bytes", std::string("1x1:1:raw12:c\x01\x02\x7f@0"), 0},
+  });
+}
+
+// A Windows command line holds at most 32,767 characters.
+TEST(KelvoEstimatePosixOnlyTest, InputsLongerThanAWindowsCommandLine) {
+  expectAnswers({
+      {"128 KiB of text", std::string(128 * 1024 - 1, 'x'), -2},
+      {"128 KiB of commas", std::string(128 * 1024 - 1, ','), 0},
+      {"many copies", "1920x1080:30:raw12:mipirx@0-cim@0-isp@0-pym@0" + repeat(",dup:0", 20000), 1},
+      {"copies of copies", "1x1:1:raw12:cim@0,dup:0" + repeat(",dup:1", 20000), 1},
+      {"long chain", "1x1:30:raw12:" + repeat("cim@0-", 20000) + "cim@1", 1},
+  });
 }

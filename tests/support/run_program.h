@@ -4,6 +4,18 @@
 // Needs: an executable path. Promises: the child is always waited for and
 // both pipes are drained together, so large outputs on either stream never
 // dead-lock the test.
+//
+// A Windows build of a program runs from the same Linux test binary through
+// a launcher: when the environment variable KELVO_TEST_LAUNCHER names one (a
+// program such as a script ending in `exec wine "$@"`), it is started with
+// the program's path and arguments. Under a launcher:
+// - argv0 cannot be chosen; reportedProgramName() says what the program sees;
+// - a text-mode standard output ends its lines in CR LF. Unless the run says
+//   its standard output is not text, every line feed there must follow a
+//   carriage return, or the test fails. Then CR LF becomes LF in out and
+//   err, so tests compare the same texts on every platform;
+// - reading stops once the launcher has ended and its output is read, since
+//   Wine's service processes may keep the pipes open long after.
 #pragma once
 
 #include <optional>
@@ -19,6 +31,7 @@ struct ProgramRun {
   // the variable, std::nullopt removes it.
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
   std::string workdir;                 // working directory; empty = the test's
+  bool stdoutIsText = true;            // written in text mode (see above)
 };
 
 struct ProgramResult {
@@ -29,3 +42,8 @@ struct ProgramResult {
 };
 
 ProgramResult runProgram(const ProgramRun& run);
+
+// The argv[0] that the program sees, for tests that compare messages naming
+// it: argv0 (or the path) when run directly; under a launcher, the path in
+// the Windows form that Wine reports, such as Z:\tmp\kelvo.exe.
+std::string reportedProgramName(const ProgramRun& run);
