@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "command_line.h"
+#include "console_output.h"
 #include "process_runner.h"
 #include "recovery_stages.h"
 #include "wirlo_tool.h"
 
 int main(int argc, char** argv) {
+  useUtf8ConsoleOutput();
   std::optional<CommandLine> line = parseCommandLine(argc, argv);
   if (!line) {
     std::fputs(usageLine(argc > 0 && argv[0] != nullptr ? argv[0] : "rescora").c_str(), stdout);

@@ -21,25 +21,28 @@ TEST_F(RescoraCommandLineTest, WrongArgumentCountPrintsOnlyTheUsageLine) {
     ProgramResult result = runRescora(run);
 
     EXPECT_EQ(result.out,
-              "Usage: /opt/board tools/rescora --select <locid> <sbl> <ddr_imem_1d> "
-              "<ddr_dmem_1d> <ddr_imem_2d> <ddr_dmem_2d> <uboot> <uboot_load_addr>\n");
+              "Usage: " + rescoraNameSeenBy(run) +
+                  " --select <locid> <sbl> <ddr_imem_1d> "
+                  "<ddr_dmem_1d> <ddr_imem_2d> <ddr_dmem_2d> <uboot> <uboot_load_addr>\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exitCode, 255);
     EXPECT_TRUE(calls().empty()) << "no tool may run";
   }
 }
 
-// Blanks, quotes, "$", ";", "*", backslashes and the like would change the
-// meaning of a command line; as separate arguments they arrive unchanged.
+// Blanks, quotes, "$", ";", "*", "%", backslashes and the like would change
+// the meaning of a command line for a shell of either system; as separate
+// arguments they arrive unchanged. The image names keep to what both
+// systems allow in a file name; the location id and the address carry the rest.
 TEST_F(RescoraCommandLineTest, TextsWithShellCharactersReachTheToolUnchanged) {
-  const std::string location = "loc id \"q\" 'x' $HOME;echo *\t\\";
-  const std::string spl = "spl image $(id);*.bin";
-  const std::string imem1d = "imem \"1d\" 'quoted'.bin";
-  const std::string dmem1d = "dmem\\1d & | > <.bin";
-  const std::string imem2d = "imem 2d ?[a-z]*.bin";
+  const std::string location = "loc id \"q\" 'x' $HOME;echo *?\t%PATH% \\\\\"a\\ b\\\\";
+  const std::string spl = "spl image $(id);%PATH%.bin";
+  const std::string imem1d = "imem 'quoted' ^&.bin";
+  const std::string dmem1d = "dmem 1d & (x) [y] {z}.bin";
+  const std::string imem2d = "imem 2d \xc3\xa9 \xe5\xb9\xb3\xe5\x8f\xb0.bin";
   const std::string dmem2d = " dmem 2d with a leading blank.bin";
-  const std::string uboot = "u-boot `uname`.img";
-  const std::string address = "0x81000000; rm -rf *";
+  const std::string uboot = "u-boot `uname` !x.img";
+  const std::string address = "0x81000000; rm -rf * | del /q <a> \"b\"";
   for (const std::string& image : {spl, imem1d, dmem1d, imem2d, dmem2d, uboot}) {
     writeFile(image, 16);
   }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "program_under_test.h"
+
 namespace fs = std::filesystem;
 
 const char kLocationId[] = "1-2.3";
@@ -43,12 +45,17 @@ ProgramResult RescoraTest::runRescora(const std::vector<std::string>& args) {
   return runRescora(run);
 }
 
+std::string RescoraTest::rescoraNameSeenBy(ProgramRun run) {
+  run.path = programUnderTest("RESCORA_PATH", RESCORA_PATH);
+  return reportedProgramName(run);
+}
+
 ProgramResult RescoraTest::runRescora(ProgramRun run) {
-  run.path = RESCORA_PATH;
+  run.path = programUnderTest("RESCORA_PATH", RESCORA_PATH);
   if (run.workdir.empty()) run.workdir = dir_.string();
   bool pathGiven = false;
   for (const auto& change : run.env) pathGiven = pathGiven || change.first == "PATH";
-  if (!pathGiven) run.env.emplace_back("PATH", noTools_.string());
+  if (!pathGiven) useSearchPath(run, {noTools_});
   return runProgram(run);
 }
 
@@ -108,15 +115,31 @@ std::string repeated(const std::string& text, int times) {
 }
 
 std::string searchPath(const std::vector<fs::path>& directories) {
-#ifdef _WIN32
-  const char separator = ';';
-#else
-  const char separator = ':';
-#endif
   std::string path;
   for (const fs::path& directory : directories) {
-    if (!path.empty()) path += separator;
+    if (!path.empty()) path += ':';
     path += directory.string();
   }
   return path;
+}
+
+// Wine builds a Windows program's PATH from WINEPATH and its own system
+// folders, never from the Unix PATH; the same folders go there in the
+// form Wine maps the Unix root to.
+std::string wineSearchPath(const std::vector<fs::path>& directories) {
+  std::string path;
+  for (const fs::path& directory : directories) {
+    if (!path.empty()) path += ';';
+    std::string windowsForm = "Z:" + directory.string();
+    for (char& c : windowsForm) {
+      if (c == '/') c = '\\';
+    }
+    path += windowsForm;
+  }
+  return path;
+}
+
+void useSearchPath(ProgramRun& run, const std::vector<fs::path>& directories) {
+  run.env.emplace_back("PATH", searchPath(directories));
+  run.env.emplace_back("WINEPATH", wineSearchPath(directories));
 }

@@ -2,7 +2,8 @@
 // installed as "wirlo.exe", the six boot images, and rescora run there with
 // a program search path that holds no tool.
 //
-// Needs: RESCORA_PATH and WIRLO_STANDIN_PATH, the built programs.
+// Needs: RESCORA_PATH and WIRLO_STANDIN_PATH, the built programs; the
+// environment variables of the same names choose other builds of them.
 // Promises: the directory is removed after the test.
 #pragma once
 
@@ -40,6 +41,8 @@ class RescoraTest : public ::testing::Test {
 
   ProgramResult runRescora(const std::vector<std::string>& args = standardArguments());
   ProgramResult runRescora(ProgramRun run);
+  // The program name rescora sees in `run`, as its usage line shows it.
+  static std::string rescoraNameSeenBy(ProgramRun run);
   std::vector<ToolCall> calls() const { return recordedCalls(dir_); }
   void use(const StandinScenario& scenario) const { scenario.writeTo(dir_); }
   void writeFile(const std::string& name, std::uint64_t size) const;
@@ -64,5 +67,8 @@ std::vector<std::vector<std::string>> argumentsOf(const std::vector<ToolCall>& c
 int readsInStage(const std::vector<ToolCall>& calls, int stage);
 std::string repeated(const std::string& text, int times);
 
-// A program search path of these directories, in this order.
+// A POSIX program search path of these directories, in this order.
 std::string searchPath(const std::vector<std::filesystem::path>& directories);
+// Makes `directories` the program search path of the run, for a Linux
+// program and for a Windows one under Wine alike.
+void useSearchPath(ProgramRun& run, const std::vector<std::filesystem::path>& directories);

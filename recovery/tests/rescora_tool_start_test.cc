@@ -30,7 +30,7 @@ class RescoraToolStartTest : public RescoraTest {
     ProgramRun run;
     run.args = standardArguments();
     run.workdir = work_.string();
-    run.env.emplace_back("PATH", searchPath({noTools_, bin_}));
+    useSearchPath(run, {noTools_, bin_});
     return runRescora(run);
   }
 

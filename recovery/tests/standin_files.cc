@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "program_under_test.h"
 #include "standin_text.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +62,7 @@ std::string readOutputOf(std::uint32_t value) {
 
 void installStandin(const fs::path& directory) {
   fs::create_directories(directory);
-  fs::copy_file(WIRLO_STANDIN_PATH, directory / "wirlo.exe", fs::copy_options::overwrite_existing);
+  fs::copy_file(programUnderTest("WIRLO_STANDIN_PATH", WIRLO_STANDIN_PATH), directory / "wirlo.exe", fs::copy_options::overwrite_existing);
 }
 
 std::vector<ToolCall> recordedCalls(const fs::path& directory) {

@@ -1,7 +1,8 @@
 // Sets up the board-tool stand-in (wirlo_standin.cc) in a test's directory
 // and reads back what it recorded there.
 //
-// Needs: WIRLO_STANDIN_PATH, the built stand-in.
+// Needs: WIRLO_STANDIN_PATH, the built stand-in, or the environment
+// variable of that name.
 // Promises: the scenario and log formats are the stand-in's own.
 #pragma once
 

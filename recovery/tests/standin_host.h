@@ -24,3 +24,7 @@ std::vector<std::string> ownArguments(int argc, char** argv);
 // Standard output carries exactly the bytes written, with no line-end
 // translation.
 void useBinaryStandardOutput();
+
+// How a line of the tool's own messages ends on this system, as a program
+// writing in text mode would end it.
+const char* textLineEnd();

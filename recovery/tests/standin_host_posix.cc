@@ -39,3 +39,5 @@ std::vector<std::string> ownArguments(int argc, char** argv) {
 }
 
 void useBinaryStandardOutput() {}
+
+const char* textLineEnd() { return "\n"; }

@@ -56,3 +56,5 @@ void useBinaryStandardOutput() {
   std::fflush(stdout);
   _setmode(_fileno(stdout), _O_BINARY);
 }
+
+const char* textLineEnd() { return "\r\n"; }

@@ -217,7 +217,7 @@ int run(const std::vector<std::string>& args) {
     if (floodBytes != scenario.floods.end()) flood(floodBytes->second);
     std::cout << readOutput(args[4], board, scenario) << std::flush;
   } else if (isWrite) {
-    if (!scenario.quiet) std::cout << "[wirlo] " << args[4] << " <- " << args[6] << '\n';
+    if (!scenario.quiet) std::cout << "[wirlo] " << args[4] << " <- " << args[6] << textLineEnd();
     if (handsOver(args[4], args[6], board.stage) && board.stage < kUbootRuns) {
       board = Board{board.stage + 1, 0};
     }
@@ -226,7 +226,7 @@ int run(const std::vector<std::string>& args) {
       std::cerr << "wirlo: cannot open " << args[6] << '\n';
       return 1;
     }
-    if (!scenario.quiet) std::cout << "[wirlo] " << args[6] << " -> " << args[4] << '\n';
+    if (!scenario.quiet) std::cout << "[wirlo] " << args[6] << " -> " << args[4] << textLineEnd();
   }
   saveBoard(home / "wirlo.state", board);
   return endOf(form, scenario);
