@@ -133,9 +133,12 @@ class RecoveryStagesTest : public ::testing::Test {
 
   static StagesResult run(FakeBoardTool& board, const BootImages& images = kImages) {
     StagesResult result;
-    std::FILE* progress = std::tmpfile();
+    // A file of the test's own folder (the working directory): the C
+    // runtime's tmpfile() on Windows names its files in the drive's root,
+    // where test processes running side by side can meet.
+    std::FILE* progress = std::fopen("progress.out", "w+b");
     if (progress == nullptr) {
-      ADD_FAILURE() << "no temporary file for the progress stream";
+      ADD_FAILURE() << "no file for the progress stream";
       return result;
     }
     result.exitStatus = runRecoveryStages(images, board, progress);
