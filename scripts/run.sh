@@ -5,9 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build -j "$(nproc)"
+# The release configuration of scripts/package.sh, in the same folder, so
+# neither rebuilds the other's work nor the test command's build/.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVO_STATIC=ON
+cmake --build build-release -j "$(nproc)"
 
 set -x
-build/estimator/kelvo system --platform miralx query -f isp
-build/estimator/kelvo system --platform miralx estimate -i 3840x2160:30:raw12:mipirx@0-cim@0-isp@0-pym@0,dup:0
+build-release/estimator/kelvo system --platform miralx query -f isp
+build-release/estimator/kelvo system --platform miralx estimate -i 3840x2160:30:raw12:mipirx@0-cim@0-isp@0-pym@0,dup:0

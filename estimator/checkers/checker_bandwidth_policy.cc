@@ -8,6 +8,7 @@
 #include "checkers/finding_text.h"
 #include "messages/text_helpers.h"
 #include "platform/json_lookup.h"
+#include "platform/platform_entry.h"
 
 namespace estimate {
 namespace {

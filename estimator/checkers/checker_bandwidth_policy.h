@@ -8,7 +8,8 @@
 #include <string>
 
 #include "checkers/checker_policy.h"
-#include "platform/platform_entry.h"
+
+class PlatformEntry;
 
 namespace estimate {
 

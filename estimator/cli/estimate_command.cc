@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 #include "checkers/checker_list.h"
 #include "checkers/debug_flag.h"
 #include "checkers/tips_flag.h"

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/estimate_command.h"
 #include "cli/options.h"
 #include "cli/print_document.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Compact form and one line feed, or indented by 4 and two line feeds.
 // Bytes that are not valid UTF-8 are written as U+FFFD, so every document

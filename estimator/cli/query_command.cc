@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/platform_entry.h"
 
 using nlohmann::ordered_json;

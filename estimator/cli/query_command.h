@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Keeps the top-level entries of a platform object that a filter names:
 // "basic" keeps them all, any other filter at most the one equal to it.

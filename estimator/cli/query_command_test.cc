@@ -1,6 +1,7 @@
 #include "cli/query_command.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
 

@@ -1,5 +1,7 @@
 #include "platform/json_lookup.h"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::ordered_json;
 
 const ordered_json& readOnlyLookup(const ordered_json& value, const std::string& key) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The member `key` of the object `value`. A missing key raises type_error 1000
 // "can not find key:<key> from:<compact object>"; a value that is not an

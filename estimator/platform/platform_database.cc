@@ -1,10 +1,13 @@
 #include "platform/platform_database.h"
 
+#include <array>
+#include <cstddef>
+
 #include <nlohmann/json.hpp>
 
 // Platforms written as a difference name an earlier platform as "base"; only
 // the attributes that differ are written.
-static const char kPlatformDatabase[] = R"json(
+constexpr char kPlatformDatabase[] = R"json(
 {
     "miral": {
         ".sys-info": {
@@ -511,7 +514,55 @@ static const char kPlatformDatabase[] = R"json(
 }
 )json";
 
-const char* const platformDatabaseText = kPlatformDatabase;
+namespace {
+
+// Every start parses the database, and the lexer pays for each byte; the text
+// above is two-thirds indentation. The program carries it without the blanks
+// between tokens, which parses to the same document.
+constexpr bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+// Calls keep(c) for each byte of `text` that is not a blank outside a string.
+template <typename Keep>
+constexpr void forEachKeptByte(const char* text, Keep keep) {
+  bool inString = false;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (inString) {
+      if (*p == '\\' && p[1] != '\0') {
+        keep(*p);
+        ++p;
+      } else if (*p == '"') {
+        inString = false;
+      }
+      keep(*p);
+    } else if (*p == '"') {
+      inString = true;
+      keep(*p);
+    } else if (!isBlank(*p)) {
+      keep(*p);
+    }
+  }
+}
+
+constexpr std::size_t compactSize(const char* text) {
+  std::size_t size = 0;
+  forEachKeptByte(text, [&size](char) { ++size; });
+  return size;
+}
+
+// NUL-terminated.
+template <std::size_t Size>
+constexpr std::array<char, Size + 1> compactText(const char* text) {
+  std::array<char, Size + 1> out{};
+  std::size_t size = 0;
+  forEachKeptByte(text, [&out, &size](char c) { out[size++] = c; });
+  return out;
+}
+
+constexpr auto kCompactDatabase = compactText<compactSize(kPlatformDatabase)>(kPlatformDatabase);
+
+}  // namespace
+
+const char* const platformDatabaseText = kCompactDatabase.data();
 
 std::vector<std::string> listPlatforms() {
   auto database = nlohmann::ordered_json::parse(platformDatabaseText);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "platform/json_lookup.h"
 #include "platform/platform_database.h"
@@ -15,11 +16,13 @@ namespace {
 // is already resolved when a later platform copies it.
 void resolveBases(ordered_json& database) {
   for (auto platform = database.begin(); platform != database.end(); ++platform) {
-    ordered_json patch = platform.value();
-    if (!patch.is_object() || !patch.contains("base")) continue;
-    patch.erase("base");
+    if (!platform.value().is_object() || !platform.value().contains("base")) continue;
     const std::string baseName = readOnlyLookup(platform.value(), "base").get<std::string>();
     ordered_json resolved = readOnlyLookup(database, baseName);
+    // Moved, not copied, only now: a missing base above reports the
+    // database as it stands, this platform included.
+    ordered_json patch = std::move(platform.value());
+    patch.erase("base");
     resolved.merge_patch(patch);
     platform.value() = std::move(resolved);
   }
@@ -45,10 +48,10 @@ const ordered_json& PlatformEntry::data() {
   resolveBases(database);
 
   if (name == "*") {
-    resolved = database;
+    resolved = std::move(database);
   } else {
     auto platform = database.find(name);
-    if (platform != database.end()) resolved = *platform;
+    if (platform != database.end()) resolved = std::move(*platform);
   }
   return resolved;
 }

@@ -1,5 +1,7 @@
 #include "results/issue.h"
 
+#include <nlohmann/json.hpp>
+
 namespace estimate {
 
 IssueList& IssueList::add(const Issue& issue) {

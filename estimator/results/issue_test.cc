@@ -1,6 +1,7 @@
 #include "results/issue.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using estimate::Issue;
 using estimate::IssueList;
