@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Whole-process time of the release kelvo against an empty C++ program linked
 # the same way, in one hyperfine run; the dynamically linked build is timed
-# beside them for comparison. Needs hyperfine. Extra arguments go to hyperfine.
+# beside them for comparison. Installs hyperfine when missing. Extra arguments go to hyperfine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh bench
 
 jobs="$(nproc)"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKELVO_STATIC=ON >/dev/null

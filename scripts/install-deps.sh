@@ -4,14 +4,25 @@
 #   bash scripts/install-deps.sh            the Linux build and its tests
 #   bash scripts/install-deps.sh windows    also the Windows cross build and
 #                                           Wine, which runs its tests
+#   bash scripts/install-deps.sh cross      also the Windows cross build
+#   bash scripts/install-deps.sh bench      also hyperfine, for the benchmarks
 set -euo pipefail
 
 packages=(cmake make g++ git nlohmann-json3-dev libgtest-dev)
-if [ "${1:-}" = windows ]; then
-  # googletest holds the GoogleTest sources that the cross build compiles;
-  # the wine package provides /usr/bin/wine, wine64 alone does not.
-  packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64)
-fi
+case "${1:-}" in
+  windows)
+    # googletest holds the GoogleTest sources that the cross build compiles;
+    # the wine package provides /usr/bin/wine, wine64 alone does not.
+    packages+=(googletest g++-mingw-w64-x86-64-posix wine wine64)
+    ;;
+  cross) packages+=(g++-mingw-w64-x86-64-posix) ;;
+  bench) packages+=(hyperfine) ;;
+  "") ;;
+  *)
+    echo "install-deps.sh: unknown set '$1' (windows, cross or bench)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
