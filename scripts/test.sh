@@ -67,8 +67,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 "${wine[@]}" cmd /c exit </dev/null >/dev/null 2>&1
 
+# Release, without debug information: Wine reads a whole image at every
+# start, and with its debug sections a test program grows to 15-50 MB and
+# seconds per start.
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVO_WARNINGS_AS_ERRORS=ON \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKELVO_WARNINGS_AS_ERRORS=ON \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${wine[*]}")" \
   -DKELVO_HOST_TEST_DIR="$PWD/build"
 cmake --build build-windows -j "$jobs"
