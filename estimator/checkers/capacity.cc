@@ -1,11 +1,11 @@
 #include "checkers/capacity.h"
 
-#include <iostream>
 #include <vector>
 
 #include "messages/leading_number.h"
 #include "checkers/widen.h"
 #include "messages/text_helpers.h"
+#include "messages/standard_streams.h"
 
 namespace estimate {
 namespace {
@@ -40,7 +40,7 @@ void parseCapacity(Capacity& out, std::string text) {
     if (ratio >= 2 && ratio <= 100) {
       out.ratio = static_cast<uint32_t>(ratio);
     } else {
-      std::cerr << "invalid ratio:" << ratio << std::endl;
+      writeErrorLine("invalid ratio:" + std::to_string(ratio));
     }
   }
 

@@ -1,6 +1,5 @@
 #include "checkers/checker_bandwidth_policy.h"
 
-#include <iostream>
 #include <limits>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "messages/text_helpers.h"
 #include "platform/json_lookup.h"
 #include "platform/platform_entry.h"
+#include "messages/standard_streams.h"
 
 namespace estimate {
 namespace {
@@ -85,8 +85,8 @@ bool CheckerBandwidthPolicy::checkCapacity(PlatformEntry& entry, const std::stri
 }
 
 void CheckerBandwidthPolicy::debug() const {
-  std::cerr << "debug: " << module << pick.id << " bandwidth requirement " << pick.rate
-            << std::endl;
+  writeErrorLine("debug: " + module + std::to_string(pick.id) + " bandwidth requirement " +
+                 std::to_string(pick.rate));
 }
 
 }  // namespace estimate

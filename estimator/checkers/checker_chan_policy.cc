@@ -1,6 +1,5 @@
 #include "checkers/checker_chan_policy.h"
 
-#include <iostream>
 #include <utility>
 
 #include "checkers/finding_text.h"
@@ -8,6 +7,7 @@
 #include "messages/text_helpers.h"
 #include "platform/json_lookup.h"
 #include "platform/platform_entry.h"
+#include "messages/standard_streams.h"
 
 namespace estimate {
 
@@ -24,7 +24,8 @@ int32_t CheckerChanPolicy::check(IssueList& issues) const {
 }
 
 void CheckerChanPolicy::debug() const {
-  std::cerr << "debug: " << module << pick.id << " chan max " << pick.count << std::endl;
+  writeErrorLine("debug: " + module + std::to_string(pick.id) + " chan max " +
+                 std::to_string(pick.count));
 }
 
 }  // namespace estimate

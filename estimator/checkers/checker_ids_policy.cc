@@ -1,12 +1,12 @@
 #include "checkers/checker_ids_policy.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
 #include "checkers/finding_text.h"
 #include "messages/text_helpers.h"
 #include "platform/platform_entry.h"
+#include "messages/standard_streams.h"
 
 namespace estimate {
 
@@ -35,7 +35,7 @@ int32_t CheckerIdsPolicy::check(IssueList& issues) const {
 }
 
 void CheckerIdsPolicy::debug() const {
-  std::cerr << "debug: " << module << " ids:" << toString(usedIds) << std::endl;
+  writeErrorLine("debug: " + module + " ids:" + toString(usedIds));
 }
 
 }  // namespace estimate

@@ -1,12 +1,12 @@
 #include "checkers/checker_num_policy.h"
 
-#include <iostream>
 #include <utility>
 
 #include "checkers/finding_text.h"
 #include "checkers/widen.h"
 #include "messages/text_helpers.h"
 #include "platform/platform_entry.h"
+#include "messages/standard_streams.h"
 
 namespace estimate {
 
@@ -41,7 +41,7 @@ void CheckerNumPolicy::debug() const {
   // The count a request needs is one above its highest id; the sum wraps like
   // the 32-bit figure it is.
   const auto required = static_cast<int32_t>(static_cast<uint32_t>(maxId) + 1u);
-  std::cerr << "debug: " << module << " instance max requirement " << required << std::endl;
+  writeErrorLine("debug: " + module + " instance max requirement " + std::to_string(required));
 }
 
 }  // namespace estimate

@@ -1,6 +1,5 @@
 #include "checkers/checker_resolution_policy.h"
 
-#include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "messages/text_helpers.h"
 #include "platform/json_lookup.h"
 #include "platform/platform_entry.h"
+#include "messages/standard_streams.h"
 
 namespace estimate {
 namespace {
@@ -45,8 +45,8 @@ int32_t CheckerResolutionPolicy::check(IssueList& issues) const {
 }
 
 void CheckerResolutionPolicy::debug() const {
-  std::cerr << "debug: " << module << pick.id << " resolution max " << pick.width << "x"
-            << pick.height << std::endl;
+  writeErrorLine("debug: " + module + std::to_string(pick.id) + " resolution max " +
+                 std::to_string(pick.width) + "x" + std::to_string(pick.height));
 }
 
 }  // namespace estimate

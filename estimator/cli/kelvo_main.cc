@@ -1,6 +1,6 @@
 #include "cli/kelvo_main.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/print_document.h"
 #include "cli/query_command.h"
+#include "messages/standard_streams.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::string valueOf(const Options& options, const std::string& key) {
 }  // namespace
 
 int kelvoMain(int argc, char** argv) {
-  const Options options = parseOptions(argc, argv, std::cout);
+  const Options options = parseOptions(argc, argv, stdout);
   const std::string platform = valueOf(options, "platform");
 
   // The walk covers the argument vector as getopt_long left it, option
@@ -39,7 +40,7 @@ int kelvoMain(int argc, char** argv) {
   }
 
   if (!result.is_null()) {
-    std::cout << formatDocument(result, options.count("no-fmt") != 0) << std::flush;
+    writeText(stdout, formatDocument(result, options.count("no-fmt") != 0));
   }
   return 0;
 }

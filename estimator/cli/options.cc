@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include "cli/help_text.h"
+#include "messages/standard_streams.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const struct option kLongOptions[] = {
 
 }  // namespace
 
-Options parseOptions(int argc, char** argv, std::ostream& helpOut) {
+Options parseOptions(int argc, char** argv, std::FILE* helpOut) {
   Options options;
   options["platform"] = "*";
   options["filter"] = "basic";
@@ -35,7 +36,7 @@ Options parseOptions(int argc, char** argv, std::ostream& helpOut) {
         options["input"] = optarg;
         break;
       case 'h':
-        helpOut << helpText() << std::flush;
+        writeText(helpOut, helpText());
         break;
       case 0:
         options[kLongOptions[index].name] = optarg != nullptr ? optarg : "";

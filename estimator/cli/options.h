@@ -1,8 +1,8 @@
 // Reads kelvo's command line into an options map with getopt_long.
 #pragma once
 
+#include <cstdio>
 #include <map>
-#include <ostream>
 #include <string>
 
 using Options = std::map<std::string, std::string>;
@@ -11,4 +11,4 @@ using Options = std::map<std::string, std::string>;
 // earlier ones. Writes the help text to `helpOut` for every -h / --help and
 // goes on parsing. getopt_long may permute `argv` and reports option errors
 // on standard error itself. Call once per process: getopt keeps global state.
-Options parseOptions(int argc, char** argv, std::ostream& helpOut);
+Options parseOptions(int argc, char** argv, std::FILE* helpOut);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/json_lookup.h"
+#include "platform/ordered_json_parse.h"
 #include "platform/platform_database.h"
 
 using nlohmann::ordered_json;
@@ -44,7 +45,7 @@ PlatformEntry& PlatformEntry::get(const std::string& name) {
 const ordered_json& PlatformEntry::data() {
   if (!resolved.is_null()) return resolved;
 
-  ordered_json database = ordered_json::parse(platformDatabaseText, nullptr, true, false);
+  ordered_json database = parseOrderedJson(platformDatabaseText);
   resolveBases(database);
 
   if (name == "*") {

@@ -1,6 +1,6 @@
 #include "usecase/request.h"
 
-#include <iostream>
+#include "messages/standard_streams.h"
 
 int32_t bitsPerPixel(estimate::DataType dataType) {
   switch (dataType) {
@@ -14,6 +14,7 @@ int32_t bitsPerPixel(estimate::DataType dataType) {
       return 8;
   }
   const int32_t ret = 0;
-  std::cerr << "invalid datatype:" << static_cast<int32_t>(dataType) << ", ret=" << ret << std::endl;
+  writeErrorLine("invalid datatype:" + std::to_string(static_cast<int32_t>(dataType)) +
+                 ", ret=" + std::to_string(ret));
   return ret;
 }
