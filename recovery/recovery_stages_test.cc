@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fake_board_tool.h"
+#include "tests/stage_banners.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ struct StagesResult {
   int exitStatus = 0;
   std::string progress;
 };
-
-std::string bannerOf(int stage) {
-  static const char* const banners[] = {
-      "---------add spl---------\n",   "---------imem 1d---------\n",
-      "---------dmem 1d---------\n",   "---------imem 2d---------\n",
-      "---------dmem 2d---------\n",   "---------uboot start---------\n"};
-  return banners[stage - 1];
-}
 
 std::string repeated(const std::string& text, int times) {
   std::string result;

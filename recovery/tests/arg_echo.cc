@@ -23,17 +23,9 @@
 #include <string>
 
 #include "standin_text.h"
+#include "wide_text_windows.h"
 
 namespace {
-
-std::string toUtf8(const wchar_t* wide) {
-  int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return std::string();
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
-  text.pop_back();
-  return text;
-}
 
 void printList(const char* source, int count, wchar_t** args) {
   std::printf("%s %d\n", source, count);

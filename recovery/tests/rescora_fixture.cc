@@ -76,14 +76,6 @@ int RescoraTest::descriptorsOfDirectChild() const {
   return probed.empty() ? -1 : probed.front().descriptors;
 }
 
-std::string bannerOf(int stage) {
-  static const char* const banners[] = {
-      "---------add spl---------\n",   "---------imem 1d---------\n",
-      "---------dmem 1d---------\n",   "---------imem 2d---------\n",
-      "---------dmem 2d---------\n",   "---------uboot start---------\n"};
-  return banners[stage - 1];
-}
-
 std::vector<std::string> readArgs(const std::string& reg) {
   return {"--select", kLocationId, "--register", "-r", reg};
 }

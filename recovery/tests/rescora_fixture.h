@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "stage_banners.h"
 #include "standin_files.h"
 
 // What the images and arguments of a standard run are.
@@ -54,9 +55,6 @@ class RescoraTest : public ::testing::Test {
   std::filesystem::path dir_;
   std::filesystem::path noTools_;  // an empty directory, the default search path
 };
-
-// The banner that opens each of the six stages.
-std::string bannerOf(int stage);
 
 // The argument lists of the three tool forms, for kLocationId.
 std::vector<std::string> readArgs(const std::string& reg);

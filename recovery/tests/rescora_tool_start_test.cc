@@ -14,6 +14,24 @@ namespace fs = std::filesystem;
 
 class RescoraToolStartTest : public RescoraTest {
  protected:
+  // Runs rescora once per case, each in a fresh directory, and compares all
+  // it printed, its exit status and how often it ran the tool.
+  template <class Case, std::size_t N>
+  void expectEachRun(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      startOver();
+      use(c.scenario);
+
+      ProgramResult result = runRescora();
+
+      EXPECT_EQ(result.exitCode, c.exitCode);
+      EXPECT_EQ(result.out, c.out);
+      EXPECT_EQ(result.err, c.err);
+      EXPECT_EQ(calls().size(), c.toolRuns);
+    }
+  }
+
   // A working directory "work" holding the images, beside a "bin" for the
   // search path; the stand-in is installed in neither.
   void prepareLookup() {
@@ -108,18 +126,7 @@ TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadDoesN
            bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6),
        repeated("wirlo: read ends with status 1\n", 6), 25},
   };
-  for (const FailingRunCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    startOver();
-    use(c.scenario);
-
-    ProgramResult result = runRescora();
-
-    EXPECT_EQ(result.exitCode, c.exitCode);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(calls().size(), c.toolRuns);
-  }
+  expectEachRun(cases);
 }
 
 #ifndef _WIN32
@@ -160,18 +167,7 @@ TEST_F(RescoraToolStartPosixOnlyTest, ToolEndedBySignalIsReported) {
            bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6),
        "", 25},
   };
-  for (const FailingRunCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    startOver();
-    use(c.scenario);
-
-    ProgramResult result = runRescora();
-
-    EXPECT_EQ(result.exitCode, c.exitCode);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(calls().size(), c.toolRuns);
-  }
+  expectEachRun(cases);
 }
 #endif
 

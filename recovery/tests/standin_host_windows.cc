@@ -8,19 +8,7 @@
 #include <stdexcept>
 
 #include "standin_host.h"
-
-namespace {
-
-std::string toUtf8(const wchar_t* wide) {
-  int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return std::string();
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
-  text.pop_back();
-  return text;
-}
-
-}  // namespace
+#include "wide_text_windows.h"
 
 // Windows has no descriptor table or child list to look at.
 int countOpenDescriptors() { return -1; }
