@@ -226,8 +226,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   if (!name || name->empty()) return notStarted("program name is not valid UTF-8: " + program);
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (!toWide(args[i])) {
-      return notStarted("cannot start " + program + ": argument " + std::to_string(i + 1) +
-                        " is not valid UTF-8");
+      return notStarted("argument " + std::to_string(i + 1) + " is not valid UTF-8");
     }
   }
 
@@ -235,7 +234,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   std::optional<std::wstring> path = searchPath();
   std::optional<std::wstring> found = findProgram(*name, directory, path);
   if (!found) {
-    return notStarted(program + " not found in the current directory (" + toUtf8(directory) +
+    return notStarted("not found in the current directory (" + toUtf8(directory) +
                       ") nor along PATH (" + (path ? toUtf8(*path) : std::string("not set")) +
                       ")");
   }
@@ -244,7 +243,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   std::wstring commandLine =
       toWide(windowsCommandLine(toUtf8(*found), args)).value_or(std::wstring());
   if (commandLine.size() + 1 > kMaxCommandLine) {
-    return notStarted("cannot start " + toUtf8(*found) + ": its command line would be " +
+    return notStarted(toUtf8(*found) + ": its command line would be " +
                       std::to_string(commandLine.size() + 1) +
                       " characters long, more than Windows allows (" +
                       std::to_string(kMaxCommandLine) + ")");
@@ -253,7 +252,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   Handle readEnd;
   Handle writeEnd;
   if (capture != nullptr && !CreatePipe(readEnd.out(), writeEnd.out(), nullptr, 0)) {
-    return notStarted("cannot prepare to start " + toUtf8(*found) + ": " + lastErrorText());
+    return notStarted("cannot prepare the start of " + toUtf8(*found) + ": " + lastErrorText());
   }
 
   STARTUPINFOEXW startup{};
@@ -266,7 +265,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
                      &startup.StartupInfo.hStdOutput) ||
       !inherited.add(GetStdHandle(STD_ERROR_HANDLE), &startup.StartupInfo.hStdError) ||
       (inherited.count() > 0 && !attributes.inheritOnly(inherited.list(), inherited.count()))) {
-    return notStarted("cannot prepare to start " + toUtf8(*found) + ": " + lastErrorText());
+    return notStarted("cannot prepare the start of " + toUtf8(*found) + ": " + lastErrorText());
   }
   if (inherited.count() > 0) startup.lpAttributeList = attributes.get();
 
@@ -275,7 +274,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   if (!CreateProcessW(found->c_str(), commandLine.data(), nullptr, nullptr,
                       inherited.count() > 0 ? TRUE : FALSE, EXTENDED_STARTUPINFO_PRESENT,
                       nullptr, nullptr, &startup.StartupInfo, &child)) {
-    return notStarted("cannot start " + toUtf8(*found) + ": " + lastErrorText());
+    return notStarted(toUtf8(*found) + ": " + lastErrorText());
   }
   Handle process(child.hProcess);
   Handle thread(child.hThread);

@@ -221,7 +221,7 @@ TEST_F(WindowsProcessRunnerTest, CurrentDirectoryComesFirstThenPathButNeverOurOw
     WholeOutput output;
     ChildEnd end = run(name, {"exit", "0"}, &output);
     EXPECT_EQ(end.how, ChildEnd::How::kNotStarted) << describeEnd(end);
-    EXPECT_EQ(end.whyNotStarted, name + " not found in the current directory (" +
+    EXPECT_EQ(end.whyNotStarted, "not found in the current directory (" +
                                      (root_ / "nothing").string() + ") nor along PATH (" +
                                      (root_ / "nothing").string() + ")");
     EXPECT_EQ(output.text, "");
