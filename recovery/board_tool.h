@@ -13,6 +13,10 @@
 
 #include "process_runner.h"
 
+// The outside program that reaches the board, as it is looked up and as
+// failure lines name it.
+inline constexpr char kBoardToolName[] = "wirlo.exe";
+
 class BoardTool {
  public:
   virtual ~BoardTool() = default;

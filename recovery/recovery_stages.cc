@@ -80,14 +80,11 @@ bool poll(const Poll& stage, BoardTool& board, std::FILE* progress) {
   return false;
 }
 
-// The board tool that failure lines name.
-const char kToolName[] = "wirlo.exe";
-
 // A tool run that did not end well leaves the board in an unknown state, so
 // nothing more is sent to it.
 bool succeeded(const ChildEnd& end, const std::string& action, std::FILE* progress) {
   if (end.succeeded()) return true;
-  std::string line = "failed, " + action + ": " + kToolName + " " + describeEnd(end) + "\n";
+  std::string line = "failed, " + action + ": " + kBoardToolName + " " + describeEnd(end) + "\n";
   std::fputs(line.c_str(), progress);
   return false;
 }

@@ -4,10 +4,6 @@
 
 #include "register_output.h"
 
-namespace {
-const char kToolName[] = "wirlo.exe";
-}  // namespace
-
 WirloTool::WirloTool(ProcessRunner& runner, std::string locationId, std::FILE* errors)
     : runner_(runner), locationId_(std::move(locationId)), errors_(errors) {}
 
@@ -26,10 +22,10 @@ ChildEnd WirloTool::downloadFile(const std::string& address, const std::string& 
 }
 
 ChildEnd WirloTool::run(const std::vector<std::string>& args, OutputSink* capture) {
-  ChildEnd end = runner_.run(kToolName, args, capture);
+  ChildEnd end = runner_.run(kBoardToolName, args, capture);
   if (end.how == ChildEnd::How::kNotStarted && !toldNotStarted_) {
     toldNotStarted_ = true;
-    std::string note = std::string("rescora: cannot start ") + kToolName + ": " +
+    std::string note = std::string("rescora: cannot start ") + kBoardToolName + ": " +
                        end.whyNotStarted + "\n";
     std::fputs(note.c_str(), errors_);
     std::fflush(errors_);

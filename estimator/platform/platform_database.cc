@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ordered_json_parse.h"
+
 // Platforms written as a difference name an earlier platform as "base"; only
 // the attributes that differ are written.
 constexpr char kPlatformDatabase[] = R"json(
@@ -565,7 +567,7 @@ constexpr auto kCompactDatabase = compactText<compactSize(kPlatformDatabase)>(kP
 const char* const platformDatabaseText = kCompactDatabase.data();
 
 std::vector<std::string> listPlatforms() {
-  auto database = nlohmann::ordered_json::parse(platformDatabaseText);
+  const nlohmann::ordered_json database = parseOrderedJson(platformDatabaseText);
   std::vector<std::string> names;
   for (const auto& platform : database.items()) names.push_back(platform.key());
   return names;
