@@ -120,7 +120,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   const char* searchPath = std::getenv("PATH");
   std::optional<std::string> path = findProgram(program, searchPath);
   if (!path) {
-    notStarted.whyNotStarted = notFoundText(searchPath);
+    notStarted.reason = notFoundText(searchPath);
     return notStarted;
   }
 
@@ -138,7 +138,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   if (!actions.ok() ||
       (capture != nullptr &&
        (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())))) {
-    notStarted.whyNotStarted = "cannot prepare the start of " + *path + ": " + std::strerror(errno);
+    notStarted.reason = "cannot prepare the start of " + *path + ": " + std::strerror(errno);
     return notStarted;
   }
 
@@ -146,7 +146,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   pid_t child = 0;
   int error = posix_spawn(&child, path->c_str(), actions.get(), nullptr, argv.data(), environ);
   if (error != 0) {
-    notStarted.whyNotStarted = *path + ": " + std::strerror(error);
+    notStarted.reason = *path + ": " + std::strerror(error);
     return notStarted;
   }
 

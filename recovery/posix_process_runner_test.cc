@@ -51,8 +51,8 @@ TEST(PosixProcessRunnerTest, ProgramThatCannotBeFoundDoesNotStart) {
   WholeOutput output;
   ChildEnd end = runner.run("no-such-program-anywhere", {}, &output);
   EXPECT_EQ(end.how, ChildEnd::How::kNotStarted);
-  EXPECT_EQ(end.whyNotStarted.rfind("not found in the current directory (", 0), 0u)
-      << end.whyNotStarted;
+  EXPECT_EQ(end.reason.rfind("not found in the current directory (", 0), 0u)
+      << end.reason;
   EXPECT_EQ(output.text, "");
 }
 

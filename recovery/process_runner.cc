@@ -6,6 +6,8 @@ std::string describeEnd(const ChildEnd& end) {
       return "exited with status " + std::to_string(end.code);
     case ChildEnd::How::kSignalled:
       return "was ended by signal " + std::to_string(end.code);
+    case ChildEnd::How::kUnknown:
+      return "ended in a way that could not be learned (" + end.reason + ")";
     case ChildEnd::How::kNotStarted:
       break;
   }

@@ -31,17 +31,19 @@ struct ChildEnd {
     kNotStarted,  // not found, or found but could not be started
     kExited,      // ended on its own; `code` is its exit status
     kSignalled,   // ended by a signal; `code` is the signal number
+    kUnknown,     // started, but how it ended could not be learned
   };
   How how = How::kNotStarted;
   std::uint32_t code = 0;
-  // For kNotStarted: why, in words for a user, naming the places searched
-  // when the program was not found.
-  std::string whyNotStarted;
+  // For kNotStarted and kUnknown: why, in words for a user; for a program
+  // that was not found, the places searched.
+  std::string reason;
 
   bool succeeded() const { return how == How::kExited && code == 0; }
 };
 
-// "exited with status 1", "was ended by signal 9", "could not be started".
+// "exited with status 1", "was ended by signal 9", "could not be started",
+// "ended in a way that could not be learned (No child processes)".
 std::string describeEnd(const ChildEnd& end);
 
 class ProcessRunner {

@@ -43,7 +43,7 @@ ChildEnd signalled(std::uint32_t signal) {
 
 ChildEnd notStarted() {
   ChildEnd end;
-  end.whyNotStarted = "not found";
+  end.reason = "not found";
   return end;
 }
 

@@ -214,7 +214,7 @@ void readUntilEnd(HANDLE pipe, OutputSink& sink) {
 
 ChildEnd notStarted(std::string why) {
   ChildEnd end;
-  end.whyNotStarted = std::move(why);
+  end.reason = std::move(why);
   return end;
 }
 
@@ -288,14 +288,16 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   readEnd.reset();
 
   ChildEnd end;
-  end.how = ChildEnd::How::kExited;
   DWORD code = 0;
   if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
       !GetExitCodeProcess(process.get(), &code)) {
     // The child ran but its end cannot be learned; never let that pass as
     // success.
-    code = 0xFFFFFFFF;
+    end.how = ChildEnd::How::kUnknown;
+    end.reason = lastErrorText();
+    return end;
   }
+  end.how = ChildEnd::How::kExited;
   end.code = code;
   return end;
 }

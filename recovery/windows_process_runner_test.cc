@@ -113,7 +113,7 @@ TEST_F(WindowsProcessRunnerTest, EveryQuotingCaseArrivesUnchangedBothWays) {
   WholeOutput output;
   ChildEnd end = run("echo.exe", args, &output);
 
-  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.whyNotStarted;
+  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.reason;
   EchoReport report = parseReport(output.text);
   ASSERT_EQ(report.crt.size(), quotingCases().size()) << output.text;
   ASSERT_EQ(report.shell.size(), quotingCases().size()) << output.text;
@@ -132,7 +132,7 @@ TEST_F(WindowsProcessRunnerTest, CapturesSeveralMegabytes) {
   WholeOutput output;
   ChildEnd end = run("echo.exe", {"fill", std::to_string(size)}, &output);
 
-  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.whyNotStarted;
+  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.reason;
   ASSERT_EQ(output.text.size(), size);
   for (std::size_t i = 0; i < size; i += 4099) {
     ASSERT_EQ(output.text[i], static_cast<char>('a' + i % 65536 % 26)) << "byte " << i;
@@ -153,7 +153,7 @@ TEST_F(WindowsProcessRunnerTest, ReportsTheWholeExitCodeAndClosesEveryHandle) {
   for (const Case& c : {Case{"3", 3}, Case{"4294967295", 0xFFFFFFFF}}) {
     WholeOutput output;
     ChildEnd end = run("echo.exe", {"exit", c.code}, &output);
-    EXPECT_EQ(end.how, ChildEnd::How::kExited) << c.code << ": " << end.whyNotStarted;
+    EXPECT_EQ(end.how, ChildEnd::How::kExited) << c.code << ": " << end.reason;
     EXPECT_EQ(end.code, c.expected) << c.code;
     EXPECT_FALSE(end.succeeded()) << c.code;
     EXPECT_EQ(parseReport(output.text).self, (root_ / "echo.exe").string()) << c.code;
@@ -178,7 +178,7 @@ TEST_F(WindowsProcessRunnerTest, WithoutCaptureTheChildWritesToOurStandardOutput
   SetStdHandle(STD_OUTPUT_HANDLE, ours);
   CloseHandle(target);
 
-  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.whyNotStarted;
+  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.reason;
   std::ifstream in(file, std::ios::binary);
   std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(parseReport(written).crt, std::vector<std::string>{"to our output"}) << written;
@@ -202,7 +202,7 @@ TEST_F(WindowsProcessRunnerTest, CurrentDirectoryComesFirstThenPathButNeverOurOw
     fs::current_path(root_ / "current");
     WholeOutput output;
     ChildEnd end = run(name, {"exit", "0"}, &output);
-    ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.whyNotStarted;
+    ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.reason;
     EXPECT_EQ(parseReport(output.text).self, inCurrent.string());
   }
   {
@@ -211,7 +211,7 @@ TEST_F(WindowsProcessRunnerTest, CurrentDirectoryComesFirstThenPathButNeverOurOw
     fs::current_path(root_ / "folder");
     WholeOutput output;
     ChildEnd end = run(name, {"exit", "0"}, &output);
-    ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.whyNotStarted;
+    ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.reason;
     EXPECT_EQ(parseReport(output.text).self, inFirst.string());
   }
   {
@@ -221,7 +221,7 @@ TEST_F(WindowsProcessRunnerTest, CurrentDirectoryComesFirstThenPathButNeverOurOw
     WholeOutput output;
     ChildEnd end = run(name, {"exit", "0"}, &output);
     EXPECT_EQ(end.how, ChildEnd::How::kNotStarted) << describeEnd(end);
-    EXPECT_EQ(end.whyNotStarted, "not found in the current directory (" +
+    EXPECT_EQ(end.reason, "not found in the current directory (" +
                                      (root_ / "nothing").string() + ") nor along PATH (" +
                                      (root_ / "nothing").string() + ")");
     EXPECT_EQ(output.text, "");
@@ -238,7 +238,7 @@ TEST_F(WindowsProcessRunnerTest, LongestCommandLinePassesWhole) {
   WholeOutput output;
   ChildEnd end = run("echo.exe", {"exit", "0", longest}, &output);
 
-  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.whyNotStarted;
+  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.reason;
   EXPECT_EQ(parseReport(output.text).crt, std::vector<std::string>{longest});
 }
 
@@ -259,8 +259,8 @@ TEST_F(WindowsProcessRunnerTest, RefusesWhatCannotBePassedWithoutStartingAnythin
     WholeOutput output;
     ChildEnd end = run("echo.exe", c.args, &output);
     EXPECT_EQ(end.how, ChildEnd::How::kNotStarted) << c.name;
-    EXPECT_NE(end.whyNotStarted.find(c.reason), std::string::npos)
-        << c.name << ": " << end.whyNotStarted;
+    EXPECT_NE(end.reason.find(c.reason), std::string::npos)
+        << c.name << ": " << end.reason;
     EXPECT_EQ(output.text, "") << c.name;
   }
 }

@@ -26,7 +26,7 @@ ChildEnd WirloTool::run(const std::vector<std::string>& args, OutputSink* captur
   if (end.how == ChildEnd::How::kNotStarted && !toldNotStarted_) {
     toldNotStarted_ = true;
     std::string note = std::string("rescora: cannot start ") + kBoardToolName + ": " +
-                       end.whyNotStarted + "\n";
+                       end.reason + "\n";
     std::fputs(note.c_str(), errors_);
     std::fflush(errors_);
   }

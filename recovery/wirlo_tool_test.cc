@@ -53,7 +53,7 @@ ChildEnd exited(std::uint32_t code) {
 
 ChildEnd notStarted(const std::string& why) {
   ChildEnd end;
-  end.whyNotStarted = why;
+  end.reason = why;
   return end;
 }
 
