@@ -1,6 +1,7 @@
 #include "posix_process_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -85,9 +86,13 @@ void readUntilEnd(int fd, OutputSink& sink) {
 
 ChildEnd waitForEnd(pid_t child) {
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
   ChildEnd end;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno == EINTR) continue;
+    end.how = ChildEnd::How::kUnknown;
+    end.reason = std::strerror(errno);
+    return end;
+  }
   if (WIFEXITED(status)) {
     end.how = ChildEnd::How::kExited;
     end.code = static_cast<std::uint32_t>(WEXITSTATUS(status));
@@ -113,6 +118,17 @@ std::string notFoundText(const char* searchPath) {
 }
 
 }  // namespace
+
+// A parent may hand us SIGCHLD set to "ignore" (a shell's `trap '' CHLD`, a
+// supervisor that never waits); the kernel then reaps our children itself,
+// and waitpid can tell nothing of how a tool run ended. Back to the default
+// before any run, so each run's ending can be learned.
+PosixProcessRunner::PosixProcessRunner() {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(SIGCHLD, &byDefault, nullptr);
+}
 
 ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<std::string>& args,
                                  OutputSink* capture) {

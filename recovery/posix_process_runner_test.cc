@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,30 @@ TEST(PosixProcessRunnerTest, ProgramThatCannotBeFoundDoesNotStart) {
   EXPECT_EQ(end.reason.rfind("not found in the current directory (", 0), 0u)
       << end.reason;
   EXPECT_EQ(output.text, "");
+}
+
+// A shell's `trap '' CHLD` is handed on to the programs it starts; with
+// SIGCHLD ignored the kernel reaps every child before it can be waited for.
+TEST(PosixProcessRunnerTest, LearnsHowARunEndedThoughSigchldWasIgnoredBeforeItWasMade) {
+  auto before = std::signal(SIGCHLD, SIG_IGN);
+  PosixProcessRunner runner;
+  ChildEnd end = runner.run("false", {}, nullptr);
+  std::signal(SIGCHLD, before);
+
+  EXPECT_EQ(end.how, ChildEnd::How::kExited) << describeEnd(end);
+  EXPECT_EQ(end.code, 1u);
+}
+
+TEST(PosixProcessRunnerTest, RunWhoseEndingCannotBeLearnedIsNeverAnExitStatus) {
+  PosixProcessRunner runner;
+  auto before = std::signal(SIGCHLD, SIG_IGN);
+  WholeOutput output;
+  ChildEnd end = runner.run("printf", {"all of it"}, &output);
+  std::signal(SIGCHLD, before);
+
+  EXPECT_EQ(end.how, ChildEnd::How::kUnknown);
+  EXPECT_EQ(describeEnd(end), "ended in a way that could not be learned (No child processes)");
+  EXPECT_EQ(output.text, "all of it");
 }
 
 TEST(PosixProcessRunnerTest, ManyRunsLeaveNoChildAndNoDescriptorBehind) {

@@ -2,6 +2,10 @@
 // missing or a run of it fails.
 #include "rescora_fixture.h"
 
+#include <vector>
+
+#include "program_under_test.h"
+
 #ifndef _WIN32
 #include <sys/stat.h>
 
@@ -16,14 +20,14 @@ class RescoraToolStartTest : public RescoraTest {
  protected:
   // Runs rescora once per case, each in a fresh directory, and compares all
   // it printed, its exit status and how often it ran the tool.
-  template <class Case, std::size_t N>
-  void expectEachRun(const Case (&cases)[N]) {
-    for (const Case& c : cases) {
+  template <class Cases>
+  void expectEachRun(const Cases& cases, bool sigchldIgnored = false) {
+    for (const auto& c : cases) {
       SCOPED_TRACE(c.what);
       startOver();
       use(c.scenario);
 
-      ProgramResult result = runRescora();
+      ProgramResult result = sigchldIgnored ? runWithSigchldIgnored() : runRescora();
 
       EXPECT_EQ(result.exitCode, c.exitCode);
       EXPECT_EQ(result.out, c.out);
@@ -50,6 +54,19 @@ class RescoraToolStartTest : public RescoraTest {
     run.workdir = work_.string();
     useSearchPath(run, {noTools_, bin_});
     return runRescora(run);
+  }
+
+  // rescora as `bash -c "trap '' CHLD; exec rescora ..."` starts it: with
+  // SIGCHLD ignored from its first instruction on.
+  ProgramResult runWithSigchldIgnored() {
+    ProgramRun run;
+    run.path = "/bin/bash";
+    run.args = {"-c", "trap '' CHLD; exec \"$0\" \"$@\"",
+                programUnderTest("RESCORA_PATH", RESCORA_PATH)};
+    for (const std::string& arg : standardArguments()) run.args.push_back(arg);
+    run.workdir = dir_.string();
+    useSearchPath(run, {noTools_});
+    return runProgram(run);
   }
 
   fs::path work_;
@@ -110,11 +127,9 @@ struct FailingRunCase {
   std::size_t toolRuns;
 };
 
-// A write or download that fails ends the run with one line; a read is
-// judged by its output alone, however its run ended.
-TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadDoesNot) {
+std::vector<FailingRunCase> failingRunCases() {
   const std::string spl = bannerOf(1) + "reg = 0x80000100\n";
-  const FailingRunCase cases[] = {
+  return {
       {"write", StandinScenario().quiet().exitWith("write", 3), 255,
        spl + "failed, write 0xa1006008 0x80000000: wirlo.exe exited with status 3\n",
        "wirlo: write ends with status 3\n", 2},
@@ -126,11 +141,22 @@ TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadDoesN
            bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6),
        repeated("wirlo: read ends with status 1\n", 6), 25},
   };
-  expectEachRun(cases);
+}
+
+// A write or download that fails ends the run with one line; a read is
+// judged by its output alone, however its run ended.
+TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadDoesNot) {
+  expectEachRun(failingRunCases());
 }
 
 #ifndef _WIN32
 using RescoraToolStartPosixOnlyTest = RescoraToolStartTest;
+
+// Ignoring SIGCHLD is handed on through exec; the kernel would then reap
+// each tool run before rescora learns how it ended.
+TEST_F(RescoraToolStartPosixOnlyTest, FailingRunsEndAlikeWhenSigchldIsInheritedIgnored) {
+  expectEachRun(failingRunCases(), true);
+}
 
 TEST_F(RescoraToolStartPosixOnlyTest, CopyThatMayNotRunIsPassedOver) {
   prepareLookup();

@@ -180,8 +180,11 @@ ProgramResult runProgram(const ProgramRun& run) {
   }
   if (exitFd >= 0) close(exitFd);
 
+  // Reaped already (SIGCHLD ignored) or not ours: no exit status to report.
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno == EINTR) continue;
+    throw std::runtime_error("cannot learn how " + run.path + " ended: " + std::strerror(errno));
   }
   if (WIFEXITED(status)) {
     result.exitCode = WEXITSTATUS(status);

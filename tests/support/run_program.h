@@ -3,7 +3,9 @@
 //
 // Needs: an executable path. Promises: the child is always waited for and
 // both pipes are drained together, so large outputs on either stream never
-// dead-lock the test.
+// dead-lock the test. When how the program ended cannot be learned (this
+// process ignores SIGCHLD, say), runProgram throws std::runtime_error with
+// the reason: a test never sees an exit status nobody reported.
 //
 // A Windows build of a program runs from the same Linux test binary through
 // a launcher: when the environment variable KELVO_TEST_LAUNCHER names one (a
