@@ -112,8 +112,13 @@ std::string currentDirectory() {
   return buffer.data();
 }
 
-std::string notFoundText(const char* searchPath) {
-  return "not found in the current directory (" + currentDirectory() + ") nor along PATH (" +
+// "not found in ...", or, when copies were there but could not be run,
+// "./wirlo.exe is not executable; nothing else found in ...".
+std::string notFoundText(const std::vector<std::string>& passedOver, const char* searchPath) {
+  std::string text;
+  for (const std::string& candidate : passedOver) text += candidate + "; ";
+  text += passedOver.empty() ? "not found" : "nothing else found";
+  return text + " in the current directory (" + currentDirectory() + ") nor along PATH (" +
          (searchPath == nullptr ? std::string("not set") : std::string(searchPath)) + ")";
 }
 
@@ -134,11 +139,12 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
                                  OutputSink* capture) {
   ChildEnd notStarted;
   const char* searchPath = std::getenv("PATH");
-  std::optional<std::string> path = findProgram(program, searchPath);
-  if (!path) {
-    notStarted.reason = notFoundText(searchPath);
+  ProgramLookup lookup = findProgram(program, searchPath);
+  if (!lookup.path) {
+    notStarted.reason = notFoundText(lookup.passedOver, searchPath);
     return notStarted;
   }
+  const std::string& path = *lookup.path;
 
   std::vector<std::string> texts;
   texts.reserve(args.size() + 1);
@@ -154,15 +160,15 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   if (!actions.ok() ||
       (capture != nullptr &&
        (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())))) {
-    notStarted.reason = "cannot prepare the start of " + *path + ": " + std::strerror(errno);
+    notStarted.reason = "cannot prepare the start of " + path + ": " + std::strerror(errno);
     return notStarted;
   }
 
   std::fflush(nullptr);
   pid_t child = 0;
-  int error = posix_spawn(&child, path->c_str(), actions.get(), nullptr, argv.data(), environ);
+  int error = posix_spawn(&child, path.c_str(), actions.get(), nullptr, argv.data(), environ);
   if (error != 0) {
-    notStarted.reason = *path + ": " + std::strerror(error);
+    notStarted.reason = path + ": " + std::strerror(error);
     return notStarted;
   }
 

@@ -5,10 +5,20 @@
 // directory), or nullptr when there is none.
 // Promises: the current directory is tried before any search path entry;
 // the first regular file the caller may execute wins; the result is a path
-// that can be handed to exec as it is.
+// that can be handed to exec as it is. A candidate that exists but cannot be
+// run is passed over, as a shell would, and the lookup says so.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
-std::optional<std::string> findProgram(const std::string& name, const char* searchPath);
+struct ProgramLookup {
+  std::optional<std::string> path;  // the program to run, if any was found
+  // Each candidate before it that exists but was passed over, in search
+  // order, in words: "./wirlo.exe is not executable", "bin/wirlo.exe is a
+  // folder", "bin/wirlo.exe is not a regular file".
+  std::vector<std::string> passedOver;
+};
+
+ProgramLookup findProgram(const std::string& name, const char* searchPath);

@@ -48,11 +48,12 @@ class RescoraToolStartTest : public RescoraTest {
     }
   }
 
-  ProgramResult runInWork() {
+  ProgramResult runInWork() { return runInWork({noTools_, bin_}); }
+  ProgramResult runInWork(const std::vector<fs::path>& searchDirectories) {
     ProgramRun run;
     run.args = standardArguments();
     run.workdir = work_.string();
-    useSearchPath(run, {noTools_, bin_});
+    useSearchPath(run, searchDirectories);
     return runRescora(run);
   }
 
@@ -167,18 +168,66 @@ TEST_F(RescoraToolStartPosixOnlyTest, CopyThatMayNotRunIsPassedOver) {
   ProgramResult result = runInWork();
 
   EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
   EXPECT_EQ(recordedCalls(work_).size(), 0u);
   EXPECT_EQ(recordedCalls(bin_).size(), 25u);
 }
 
-TEST_F(RescoraToolStartPosixOnlyTest, NoteOnAMissingToolNamesThePlacesSearched) {
-  prepareLookup();
+enum class Copy { kNone, kNotExecutable, kFolder, kNotRegularFile };
 
-  ProgramResult result = runInWork();
+void place(Copy copy, const fs::path& directory) {
+  const fs::path tool = directory / "wirlo.exe";
+  switch (copy) {
+    case Copy::kNone:
+      break;
+    case Copy::kNotExecutable:
+      installStandin(directory);
+      chmod(tool.c_str(), 0644);
+      break;
+    case Copy::kFolder:
+      fs::create_directory(tool);
+      break;
+    case Copy::kNotRegularFile:
+      mkfifo(tool.c_str(), 0755);
+      break;
+  }
+}
 
-  EXPECT_EQ(result.err, "rescora: cannot start wirlo.exe: not found in the current directory (" +
-                            fs::canonical(work_).string() + ") nor along PATH (" +
-                            searchPath({noTools_, bin_}) + ")\n");
+struct PassedOverCase {
+  const char* what;
+  Copy inWorkingDirectory;
+  Copy onSearchPath;
+  const char* noteBeforePlaces;  // the note up to " in the current directory"
+};
+
+// With nothing to run, the note says which copies were there and why each
+// was passed over, then names the places searched.
+TEST_F(RescoraToolStartPosixOnlyTest, NoteOnAMissingToolSaysWhatWasPassedOverAndWhere) {
+  const PassedOverCase cases[] = {
+      {"none", Copy::kNone, Copy::kNone, "not found"},
+      {"not executable in the current directory", Copy::kNotExecutable, Copy::kNone,
+       "./wirlo.exe is not executable; nothing else found"},
+      {"a folder on PATH", Copy::kNone, Copy::kFolder,
+       "../bin/wirlo.exe is a folder; nothing else found"},
+      {"both", Copy::kNotExecutable, Copy::kFolder,
+       "./wirlo.exe is not executable; ../bin/wirlo.exe is a folder; nothing else found"},
+      {"a pipe on PATH", Copy::kNone, Copy::kNotRegularFile,
+       "../bin/wirlo.exe is not a regular file; nothing else found"},
+  };
+  for (const PassedOverCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    startOver();
+    prepareLookup();
+    place(c.inWorkingDirectory, work_);
+    place(c.onSearchPath, bin_);
+
+    ProgramResult result = runInWork({"../no-tools", "../bin"});
+
+    EXPECT_EQ(result.exitCode, 255);
+    EXPECT_EQ(result.err, std::string("rescora: cannot start wirlo.exe: ") + c.noteBeforePlaces +
+                              " in the current directory (" + fs::canonical(work_).string() +
+                              ") nor along PATH (../no-tools:../bin)\n");
+  }
 }
 
 TEST_F(RescoraToolStartPosixOnlyTest, ToolEndedBySignalIsReported) {
