@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "windows_command_line.h"
+#include "windows_error_text.h"
+#include "windows_search_path.h"
 
 namespace {
 
@@ -58,7 +60,8 @@ std::string toUtf8(const std::wstring& wide) {
   return text;
 }
 
-std::string lastErrorText() {
+// The last error of this thread, about `path`, in words for a user.
+std::string lastErrorText(const std::wstring& path) {
   DWORD error = GetLastError();
   wchar_t* message = nullptr;
   DWORD length = FormatMessageW(
@@ -66,11 +69,7 @@ std::string lastErrorText() {
       nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::wstring text = length > 0 ? std::wstring(message, length) : std::wstring();
   LocalFree(message);
-  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
-                           text.back() == L'.')) {
-    text.pop_back();
-  }
-  return toUtf8(text) + " (error " + std::to_string(error) + ")";
+  return toUtf8(windowsErrorText(text, path, error));
 }
 
 // GetCurrentDirectoryW and GetEnvironmentVariableW both say how much room
@@ -129,17 +128,8 @@ std::optional<std::wstring> findProgram(const std::wstring& name, const std::wst
     return inDirectory(directory, name);
   }
   if (!path) return std::nullopt;
-  std::size_t start = 0;
-  while (start <= path->size()) {
-    std::size_t end = path->find(L';', start);
-    if (end == std::wstring::npos) end = path->size();
-    std::wstring entry;
-    for (std::size_t i = start; i < end; ++i) {
-      if ((*path)[i] != L'"') entry += (*path)[i];
-    }
-    start = end + 1;
-    if (entry.empty()) continue;
-    std::wstring candidate = inDirectory(entry, name);
+  for (const std::wstring& folder : windowsSearchPathFolders(*path)) {
+    std::wstring candidate = inDirectory(folder, name);
     if (isFile(candidate)) return fullPath(candidate);
   }
   return std::nullopt;
@@ -218,6 +208,13 @@ ChildEnd notStarted(std::string why) {
   return end;
 }
 
+// A call about `path` failed: `doing`, the path, and the last error, taken
+// before anything else can change it.
+ChildEnd failedStart(const std::string& doing, const std::wstring& path) {
+  std::string why = lastErrorText(path);
+  return notStarted(doing + toUtf8(path) + ": " + why);
+}
+
 }  // namespace
 
 ChildEnd WindowsProcessRunner::run(const std::string& program,
@@ -225,6 +222,11 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   std::optional<std::wstring> name = toWide(program);
   if (!name || name->empty()) return notStarted("program name is not valid UTF-8: " + program);
   for (std::size_t i = 0; i < args.size(); ++i) {
+    // The command line ends at the first NUL, so the child would get the
+    // argument cut short and lose every later one.
+    if (args[i].find('\0') != std::string::npos) {
+      return notStarted("argument " + std::to_string(i + 1) + " holds a NUL character");
+    }
     if (!toWide(args[i])) {
       return notStarted("argument " + std::to_string(i + 1) + " is not valid UTF-8");
     }
@@ -252,7 +254,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   Handle readEnd;
   Handle writeEnd;
   if (capture != nullptr && !CreatePipe(readEnd.out(), writeEnd.out(), nullptr, 0)) {
-    return notStarted("cannot prepare the start of " + toUtf8(*found) + ": " + lastErrorText());
+    return failedStart("cannot prepare the start of ", *found);
   }
 
   STARTUPINFOEXW startup{};
@@ -265,7 +267,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
                      &startup.StartupInfo.hStdOutput) ||
       !inherited.add(GetStdHandle(STD_ERROR_HANDLE), &startup.StartupInfo.hStdError) ||
       (inherited.count() > 0 && !attributes.inheritOnly(inherited.list(), inherited.count()))) {
-    return notStarted("cannot prepare the start of " + toUtf8(*found) + ": " + lastErrorText());
+    return failedStart("cannot prepare the start of ", *found);
   }
   if (inherited.count() > 0) startup.lpAttributeList = attributes.get();
 
@@ -274,7 +276,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   if (!CreateProcessW(found->c_str(), commandLine.data(), nullptr, nullptr,
                       inherited.count() > 0 ? TRUE : FALSE, EXTENDED_STARTUPINFO_PRESENT,
                       nullptr, nullptr, &startup.StartupInfo, &child)) {
-    return notStarted(toUtf8(*found) + ": " + lastErrorText());
+    return failedStart("", *found);
   }
   Handle process(child.hProcess);
   Handle thread(child.hThread);
@@ -294,7 +296,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
     // The child ran but its end cannot be learned; never let that pass as
     // success.
     end.how = ChildEnd::How::kUnknown;
-    end.reason = lastErrorText();
+    end.reason = lastErrorText(*found);
     return end;
   }
   end.how = ChildEnd::How::kExited;

@@ -228,6 +228,40 @@ TEST_F(WindowsProcessRunnerTest, CurrentDirectoryComesFirstThenPathButNeverOurOw
   }
 }
 
+// Inside quotes ';' belongs to the folder's name.
+TEST_F(WindowsProcessRunnerTest, FindsTheProgramInAQuotedPathFolderWhoseNameHoldsASemicolon) {
+  const fs::path folder = root_ / "tools;x";
+  const fs::path echo = placeEcho(folder, "echo.exe");
+  fs::create_directories(root_ / "nothing");
+  fs::current_path(root_ / "nothing");
+  const std::wstring path = (root_ / "nothing").wstring() + L";\"" + folder.wstring() + L"\";";
+  SetEnvironmentVariableW(L"PATH", path.c_str());
+
+  WholeOutput output;
+  ChildEnd end = run("echo.exe", {"exit", "0"}, &output);
+
+  ASSERT_TRUE(end.succeeded()) << describeEnd(end) << " " << end.reason;
+  EXPECT_EQ(parseReport(output.text).self, echo.string());
+}
+
+// The system's message for a file that is no program has an insert for its
+// path; it must come filled, not as "%1".
+TEST_F(WindowsProcessRunnerTest, FileThatIsNoProgramIsNotStartedAndTheReasonNamesIt) {
+  const fs::path file = root_ / "text.exe";
+  std::ofstream(file, std::ios::binary) << "This is a text file, not a program.\r\n";
+  fs::current_path(root_);
+
+  WholeOutput output;
+  ChildEnd end = run("text.exe", {"exit", "0"}, &output);
+
+  EXPECT_EQ(end.how, ChildEnd::How::kNotStarted) << describeEnd(end);
+  const std::string prefix = file.string() + ": ";
+  ASSERT_EQ(end.reason.rfind(prefix, 0), 0u) << end.reason;
+  EXPECT_NE(end.reason.find(file.string(), prefix.size()), std::string::npos) << end.reason;
+  EXPECT_EQ(end.reason.find('%'), std::string::npos) << end.reason;
+  EXPECT_EQ(output.text, "");
+}
+
 TEST_F(WindowsProcessRunnerTest, LongestCommandLinePassesWhole) {
   placeEcho(root_, "echo.exe");
   fs::current_path(root_);
@@ -254,6 +288,8 @@ TEST_F(WindowsProcessRunnerTest, RefusesWhatCannotBePassedWithoutStartingAnythin
       {"command line over 32767 characters", {"exit", "0", std::string(32767, 'x')},
        "more than Windows allows (32767)"},
       {"argument not UTF-8", {"exit", "0", "caf\xe9"}, "argument 3 is not valid UTF-8"},
+      {"argument holding a NUL", {"exit", "0", std::string("cut\0here", 8), "next"},
+       "argument 3 holds a NUL character"},
   };
   for (const Case& c : cases) {
     WholeOutput output;

@@ -2,6 +2,7 @@
 // missing or a run of it fails.
 #include "rescora_fixture.h"
 
+#include <fstream>
 #include <vector>
 
 #include "program_under_test.h"
@@ -105,18 +106,37 @@ TEST_F(RescoraToolStartTest, ToolIsLookedUpInTheWorkingDirectoryThenAlongTheSear
 }
 
 // Reads that start no tool yield no value; the one note on standard error
-// says why, so the board is not blamed.
-TEST_F(RescoraToolStartTest, MissingToolIsToldOnceAndEndsTheFirstPoll) {
-  prepareLookup();
+// says why, in whole words, so the board is not blamed.
+TEST_F(RescoraToolStartTest, ToolThatCannotStartIsToldOnceAndEndsTheFirstPoll) {
+  struct Case {
+    const char* what;
+    const char* toolText;  // what work/wirlo.exe holds; none when nullptr
+  };
+  const Case cases[] = {
+      {"missing", nullptr},
+      // The system's own message for this has a placeholder for the path.
+      {"a text file, no program", "This is no program.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startOver();
+    prepareLookup();
+    if (c.toolText != nullptr) {
+      const fs::path tool = work_ / "wirlo.exe";
+      std::ofstream(tool, std::ios::binary) << c.toolText;
+      fs::permissions(tool, fs::perms::owner_all, fs::perm_options::add);
+    }
 
-  ProgramResult result = runInWork();
+    ProgramResult result = runInWork();
 
-  EXPECT_EQ(result.exitCode, 255);
-  EXPECT_EQ(result.out,
-            bannerOf(1) + repeated("reg = 0x0\n", 100) + "failed, spl read bootrom stat:0x0\n");
-  const std::string prefix = "rescora: cannot start wirlo.exe: ";
-  EXPECT_EQ(result.err.rfind(prefix, 0), 0u) << result.err;
-  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    EXPECT_EQ(result.exitCode, 255);
+    EXPECT_EQ(result.out,
+              bannerOf(1) + repeated("reg = 0x0\n", 100) + "failed, spl read bootrom stat:0x0\n");
+    const std::string prefix = "rescora: cannot start wirlo.exe: ";
+    EXPECT_EQ(result.err.rfind(prefix, 0), 0u) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+    EXPECT_EQ(result.err.find('%'), std::string::npos) << result.err;
+  }
 }
 
 struct FailingRunCase {
