@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 
+#include "output_failure.h"
 #include "program_lookup.h"
 
 extern char** environ;
@@ -142,7 +143,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
     return notStarted;
   }
 
-  std::fflush(nullptr);
+  flushAllOutput();
   pid_t child = 0;
   int error = posix_spawn(&child, path->c_str(), actions.get(), nullptr, argv.data(), environ);
   if (error != 0) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "output_failure.h"
 #include "windows_command_line.h"
 
 namespace {
@@ -269,7 +270,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   }
   if (inherited.count() > 0) startup.lpAttributeList = attributes.get();
 
-  std::fflush(nullptr);
+  flushAllOutput();
   PROCESS_INFORMATION child{};
   if (!CreateProcessW(found->c_str(), commandLine.data(), nullptr, nullptr,
                       inherited.count() > 0 ? TRUE : FALSE, EXTENDED_STARTUPINFO_PRESENT,
