@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 
+#include "output_failure.h"
 #include "program_lookup.h"
 
 extern char** environ;
@@ -164,7 +165,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
     return notStarted;
   }
 
-  std::fflush(nullptr);
+  flushAllOutput();
   pid_t child = 0;
   int error = posix_spawn(&child, path.c_str(), actions.get(), nullptr, argv.data(), environ);
   if (error != 0) {

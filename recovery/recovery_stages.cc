@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "file_size.h"
+#include "output_failure.h"
 
 namespace {
 
@@ -64,19 +65,26 @@ const Poll kDmem2d = {"---------dmem 2d---------\n", kSplStatus, splIsIdle, Read
 const Poll kUboot = {"---------uboot start---------\n", kSplStatus, splWaitsForUboot,
                      ReadEcho::kNone, "failed, uboot read dmem 2d stat:"};
 
+// "0x" and lower-case hex digits, as the target shows and takes numbers.
+std::string hex(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%" PRIx32, value);
+  return text;
+}
+
 // A read that yields no value never opens a stage, even one waiting for 0,
 // and shows as 0.
 bool poll(const Poll& stage, BoardTool& board, std::FILE* progress) {
-  std::fputs(stage.banner, progress);
+  print(progress, stage.banner);
   std::uint32_t shown = 0;
   for (int read = 0; read < kReadsPerPoll; ++read) {
     std::optional<std::uint32_t> value = board.readRegister(stage.reg);
     shown = value.value_or(0);
-    if (stage.echo == ReadEcho::kLine) std::fprintf(progress, "reg = 0x%" PRIx32 "\n", shown);
-    if (stage.echo == ReadEcho::kInline) std::fprintf(progress, "reg = 0x%" PRIx32, shown);
+    if (stage.echo == ReadEcho::kLine) print(progress, "reg = " + hex(shown) + "\n");
+    if (stage.echo == ReadEcho::kInline) print(progress, "reg = " + hex(shown));
     if (value && stage.opens(*value)) return true;
   }
-  std::fprintf(progress, "%s0x%" PRIx32 "\n", stage.failure, shown);
+  print(progress, stage.failure + hex(shown) + "\n");
   return false;
 }
 
@@ -84,8 +92,7 @@ bool poll(const Poll& stage, BoardTool& board, std::FILE* progress) {
 // nothing more is sent to it.
 bool succeeded(const ChildEnd& end, const std::string& action, std::FILE* progress) {
   if (end.succeeded()) return true;
-  std::string line = "failed, " + action + ": " + kBoardToolName + " " + describeEnd(end) + "\n";
-  std::fputs(line.c_str(), progress);
+  print(progress, "failed, " + action + ": " + kBoardToolName + " " + describeEnd(end) + "\n");
   return false;
 }
 
@@ -101,8 +108,7 @@ bool downloaded(BoardTool& board, const std::string& address, const std::string&
 }
 
 void reportLackOf(const std::string& path, std::FILE* progress) {
-  std::string line = "failed , lack of " + path + "\n";
-  std::fputs(line.c_str(), progress);
+  print(progress, "failed , lack of " + path + "\n");
 }
 
 // An image whose size is not announced is still looked at before its stage
@@ -122,13 +128,10 @@ std::optional<std::string> announcedSize(const std::string& path, std::FILE* pro
     return std::nullopt;
   }
   if (*size > kLargestImage) {
-    std::string line = "failed , size of " + path + " is 2 GiB or more\n";
-    std::fputs(line.c_str(), progress);
+    print(progress, "failed , size of " + path + " is 2 GiB or more\n");
     return std::nullopt;
   }
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%" PRIx32, static_cast<std::uint32_t>(*size));
-  return std::string(text);
+  return hex(static_cast<std::uint32_t>(*size));
 }
 
 bool handOverDdrImage(BoardTool& board, const std::string& path, const std::string& size,

@@ -5,7 +5,9 @@
 // stage's image.
 //
 // Needs: a board tool; image paths as given on the command line (they go
-// to the tool unchanged); a stream for progress lines.
+// to the tool unchanged); a stream for progress lines. A line the stream
+// cannot take is noted as lost output (output_failure.h), never a failure
+// of the run.
 // Promises: each poll makes at most 100 reads, back to back. Every image is
 // looked at once its stage has opened, before the stage sends anything. The
 // first failure (a poll that runs out, an image that cannot be read, a write

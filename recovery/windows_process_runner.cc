@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "output_failure.h"
 #include "windows_command_line.h"
 #include "windows_error_text.h"
 #include "windows_search_path.h"
@@ -271,7 +272,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   }
   if (inherited.count() > 0) startup.lpAttributeList = attributes.get();
 
-  std::fflush(nullptr);
+  flushAllOutput();
   PROCESS_INFORMATION child{};
   if (!CreateProcessW(found->c_str(), commandLine.data(), nullptr, nullptr,
                       inherited.count() > 0 ? TRUE : FALSE, EXTENDED_STARTUPINFO_PRESENT,

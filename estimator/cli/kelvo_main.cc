@@ -1,6 +1,7 @@
 #include "cli/kelvo_main.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,14 @@ namespace {
 std::string valueOf(const Options& options, const std::string& key) {
   auto found = options.find(key);
   return found == options.end() ? std::string() : found->second;
+}
+
+// A caller that got no document must not take the run for a success.
+int exitStatusAfterOutput() {
+  const int failure = standardOutputFailure();
+  if (failure == 0) return 0;
+  writeErrorLine(std::string("kelvo: cannot write the output: ") + std::strerror(failure));
+  return 1;
 }
 
 }  // namespace
@@ -42,5 +51,5 @@ int kelvoMain(int argc, char** argv) {
   if (!result.is_null()) {
     writeText(stdout, formatDocument(result, options.count("no-fmt") != 0));
   }
-  return 0;
+  return exitStatusAfterOutput();
 }

@@ -1,5 +1,6 @@
-// kelvo's entry: options, command word, printing. Always returns 0; the
-// outcome of a command is in its document.
+// kelvo's entry: options, command word, printing. Returns 0: the outcome of
+// a command is in its document. Only output that could not be written (help
+// text or document) gives 1, with its reason on standard error.
 #pragma once
 
 int kelvoMain(int argc, char** argv);

@@ -82,13 +82,20 @@ std::string crLfToLf(const std::string& text) {
 }  // namespace
 
 ProgramResult runProgram(const ProgramRun& run) {
+  if (run.stdoutClosed && run.stdoutFile) throw std::invalid_argument("standard output both closed and a file");
   int outPipe[2];
   int errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
 
   posix_spawn_file_actions_t actions;
   check(posix_spawn_file_actions_init(&actions), "file actions");
-  check(posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1), "dup2 stdout");
+  if (run.stdoutClosed) {
+    check(posix_spawn_file_actions_addclose(&actions, 1), "close stdout");
+  } else if (run.stdoutFile) {
+    check(posix_spawn_file_actions_addopen(&actions, 1, run.stdoutFile->c_str(), O_WRONLY, 0), "open stdout");
+  } else {
+    check(posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1), "dup2 stdout");
+  }
   check(posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2), "dup2 stderr");
   for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
     check(posix_spawn_file_actions_addclose(&actions, fd), "close");

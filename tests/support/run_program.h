@@ -16,6 +16,8 @@
 //   its standard output is not text, every line feed there must follow a
 //   carriage return, or the test fails. Then CR LF becomes LF in out and
 //   err, so tests compare the same texts on every platform;
+// - a standard output given elsewhere (see ProgramRun) is the launcher's,
+//   which hands it on to the program;
 // - reading stops once the launcher has ended and its output is read, since
 //   Wine's service processes may keep the pipes open long after.
 #pragma once
@@ -34,6 +36,11 @@ struct ProgramRun {
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
   std::string workdir;                 // working directory; empty = the test's
   bool stdoutIsText = true;            // written in text mode (see above)
+  // Standard output goes into `out` unless the program is to start without
+  // one (the descriptor closed) or with a file opened for writing there,
+  // such as /dev/full; then `out` stays empty. Not both.
+  bool stdoutClosed = false;
+  std::optional<std::string> stdoutFile;
 };
 
 struct ProgramResult {

@@ -1,0 +1,63 @@
+// rescora with a standard output that cannot take its lines: it says so once
+// on standard error, and its exit status still tells the board's fate.
+#include <filesystem>
+#include <functional>
+
+#include "rescora_fixture.h"
+
+namespace {
+
+using RescoraOutputTest = RescoraTest;
+
+enum class Stdout { kFull, kClosed };
+
+struct OutputCase {
+  const char* name;
+  Stdout stdoutIs;
+  std::function<void()> prepare;
+  std::vector<std::string> args;
+  int exitCode;
+  std::string err;
+};
+
+const char kNoSpace[] = "rescora: cannot write the output: No space left on device\n";
+const char kNoDescriptor[] = "rescora: cannot write the output: Bad file descriptor\n";
+
+// The same failures show under Wine: a full device fails the Windows write
+// with "disk full", and a missing standard output leaves the program an
+// invalid handle; the C runtime reports them as ENOSPC and EBADF.
+TEST_F(RescoraOutputTest, LostOutputIsSaidOnceAndTheExitStatusStillTellsTheBoardsFate) {
+  const auto asItIs = [] {};
+  const auto withoutDmem1d = [this] { std::filesystem::remove(dir_ / kDmem1d.name); };
+  const auto failingWrites = [this] { use(StandinScenario().fail("write")); };
+  const std::vector<OutputCase> cases = {
+      {"board brought up, full device", Stdout::kFull, asItIs, standardArguments(), 0, kNoSpace},
+      {"board brought up, no standard output", Stdout::kClosed, asItIs, standardArguments(), 0,
+       kNoDescriptor},
+      {"image missing, full device", Stdout::kFull, withoutDmem1d, standardArguments(),
+       255, kNoSpace},
+      // The tool's own complaint stays where it was; the note comes last.
+      {"tool writes fail, full device", Stdout::kFull, failingWrites,
+       standardArguments(), 255,
+       std::string("wirlo: write failed: the board does not answer\n") + kNoSpace},
+      {"usage line, full device", Stdout::kFull, asItIs, {"--select"}, 255, kNoSpace},
+      {"usage line, no standard output", Stdout::kClosed, asItIs, {}, 255, kNoDescriptor},
+  };
+  for (const OutputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    startOver();
+    c.prepare();
+    ProgramRun run;
+    run.args = c.args;
+    run.stdoutClosed = c.stdoutIs == Stdout::kClosed;
+    if (c.stdoutIs == Stdout::kFull) run.stdoutFile = "/dev/full";
+
+    ProgramResult result = runRescora(run);
+
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+}  // namespace
