@@ -38,6 +38,17 @@ class Descriptor {
   int fd_ = -1;
 };
 
+// A descriptor above the standard three. Started with standard output
+// closed, the system would hand out 1 for a new pipe end, and our own
+// progress lines would land in the tool's captured output.
+bool moveAboveStandardStreams(Descriptor& end) {
+  if (end.get() > STDERR_FILENO) return true;
+  int moved = fcntl(end.get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (moved < 0) return false;
+  end.reset(moved);
+  return true;
+}
+
 // The pipe ends are close-on-exec, so no child (this one or a later one)
 // inherits a stray end that would keep a reader waiting or leak a slot.
 struct Pipe {
@@ -49,7 +60,7 @@ struct Pipe {
     if (pipe2(ends, O_CLOEXEC) != 0) return false;
     readEnd.reset(ends[0]);
     writeEnd.reset(ends[1]);
-    return true;
+    return moveAboveStandardStreams(readEnd) && moveAboveStandardStreams(writeEnd);
   }
 };
 

@@ -60,4 +60,26 @@ TEST_F(RescoraOutputTest, LostOutputIsSaidOnceAndTheExitStatusStillTellsTheBoard
   }
 }
 
+#ifndef _WIN32
+using RescoraOutputPosixOnlyTest = RescoraTest;
+
+// Started with standard input and output both closed, a new pipe would get
+// descriptors 0 and 1; our own progress lines would then land in the tool's
+// captured output, and a read that printed nothing would read as the banner's
+// dashes, 0, which opens the stage.
+TEST_F(RescoraOutputPosixOnlyTest, ProgressNeverLandsInACapturedRead) {
+  use(StandinScenario().hold(3, ""));
+  ProgramRun run;
+  run.args = standardArguments();
+  run.stdinClosed = true;
+  run.stdoutClosed = true;
+
+  ProgramResult result = runRescora(run);
+
+  EXPECT_EQ(result.exitCode, 255);
+  EXPECT_EQ(result.err, kNoDescriptor);
+  EXPECT_EQ(readsInStage(calls(), 3), 100);
+}
+#endif
+
 }  // namespace

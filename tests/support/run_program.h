@@ -41,6 +41,7 @@ struct ProgramRun {
   // such as /dev/full; then `out` stays empty. Not both.
   bool stdoutClosed = false;
   std::optional<std::string> stdoutFile;
+  bool stdinClosed = false;  // else the test's own standard input
 };
 
 struct ProgramResult {
