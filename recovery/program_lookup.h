@@ -17,7 +17,8 @@ struct ProgramLookup {
   std::optional<std::string> path;  // the program to run, if any was found
   // Each candidate before it that exists but was passed over, in search
   // order, in words: "./wirlo.exe is not executable", "bin/wirlo.exe is a
-  // folder", "bin/wirlo.exe is not a regular file".
+  // folder", "bin/wirlo.exe is not a regular file", "./wirlo.exe is a link
+  // that leads nowhere (No such file or directory)". Each path is named once.
   std::vector<std::string> passedOver;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ ChildEnd signalled(std::uint32_t signal) {
   ChildEnd end;
   end.how = ChildEnd::How::kSignalled;
   end.code = signal;
+  return end;
+}
+
+ChildEnd unlearned() {
+  ChildEnd end;
+  end.how = ChildEnd::How::kUnknown;
+  end.reason = "No child processes";
   return end;
 }
 
@@ -367,12 +375,12 @@ TEST_F(RecoveryStagesTest, SizesAreAnnouncedInHexUpToTwoGibibytes) {
 // A write or download whose tool run did not succeed ends the run at once:
 // the board may be half loaded, and nothing after it would make sense.
 TEST_F(RecoveryStagesTest, FailedWriteOrDownloadEndsTheRunWithOneLine) {
-  const ChildEnd ends[] = {exited(1), signalled(9), notStarted(), exited(255)};
+  const ChildEnd ends[] = {exited(1), signalled(9), notStarted(), exited(255), unlearned()};
   std::size_t sendIndex = 0;
   for (std::size_t position = 0; position < kFullRun.size(); ++position) {
     const BoardCall& failing = kFullRun[position];
     if (failing.form == "read") continue;
-    const ChildEnd& end = ends[sendIndex % 4];
+    const ChildEnd& end = ends[sendIndex % std::size(ends)];
     SCOPED_TRACE("call " + std::to_string(position) + ": " + describe({failing}) +
                  describeEnd(end));
     FakeBoardTool board;
@@ -401,6 +409,9 @@ TEST_F(RecoveryStagesTest, FailureLinesNameTheOperationAndHowTheToolEnded) {
        "reg = 0x80000100\nfailed, write 0xa1006008 0x80000000: wirlo.exe exited with status 1\n"},
       {1, signalled(9),
        "reg = 0x80000100\nfailed, download 0x80000000 sbl.bin: wirlo.exe was ended by signal 9\n"},
+      {0, unlearned(),
+       "reg = 0x80000100\nfailed, write 0xa1006008 0x80000000: wirlo.exe ended in a way that "
+       "could not be learned (No child processes)\n"},
       {17, notStarted(),
        "---------uboot start---------\n"
        "failed, download 0x81000000 u-boot.img: wirlo.exe could not be started\n"},

@@ -117,10 +117,15 @@ TEST(WirloToolTest, ReadTakesItsValueFromTheOutputAlone) {
   ChildEnd killed;
   killed.how = ChildEnd::How::kSignalled;
   killed.code = 9;
+  ChildEnd unlearned;
+  unlearned.how = ChildEnd::How::kUnknown;
+  unlearned.reason = "No child processes";
   const ReadCase cases[] = {
       {"value in pieces", {"0xa1006000: 8000", "0100\r", "\n"}, exited(0), 0x80000100},
       {"value, then a failing status", {"00000200\n"}, exited(1), 0x200},
       {"value, then a signal", {"00000100\n"}, killed, 0x100},
+      {"value, then an ending that could not be learned", {"80000100\n"}, unlearned,
+       0x80000100},
       {"no output", {}, exited(0), std::nullopt},
       {"failing without output", {}, exited(3), std::nullopt},
       {"not started", {}, notStarted("not found"), std::nullopt},

@@ -193,7 +193,7 @@ TEST_F(RescoraToolStartPosixOnlyTest, CopyThatMayNotRunIsPassedOver) {
   EXPECT_EQ(recordedCalls(bin_).size(), 25u);
 }
 
-enum class Copy { kNone, kNotExecutable, kFolder, kNotRegularFile };
+enum class Copy { kNone, kNotExecutable, kFolder, kNotRegularFile, kBrokenLink };
 
 void place(Copy copy, const fs::path& directory) {
   const fs::path tool = directory / "wirlo.exe";
@@ -210,6 +210,9 @@ void place(Copy copy, const fs::path& directory) {
     case Copy::kNotRegularFile:
       mkfifo(tool.c_str(), 0755);
       break;
+    case Copy::kBrokenLink:
+      fs::create_symlink(directory / "gone", tool);
+      break;
   }
 }
 
@@ -218,6 +221,7 @@ struct PassedOverCase {
   Copy inWorkingDirectory;
   Copy onSearchPath;
   const char* noteBeforePlaces;  // the note up to " in the current directory"
+  std::vector<std::string> searchPath = {"../no-tools", "../bin"};
 };
 
 // With nothing to run, the note says which copies were there and why each
@@ -233,6 +237,11 @@ TEST_F(RescoraToolStartPosixOnlyTest, NoteOnAMissingToolSaysWhatWasPassedOverAnd
        "./wirlo.exe is not executable; ../bin/wirlo.exe is a folder; nothing else found"},
       {"a pipe on PATH", Copy::kNone, Copy::kNotRegularFile,
        "../bin/wirlo.exe is not a regular file; nothing else found"},
+      {"a link that leads nowhere", Copy::kBrokenLink, Copy::kNone,
+       "./wirlo.exe is a link that leads nowhere (No such file or directory); nothing else found"},
+      {"the same copies named again along PATH", Copy::kNotExecutable, Copy::kFolder,
+       "./wirlo.exe is not executable; ../bin/wirlo.exe is a folder; nothing else found",
+       {"../no-tools", ".", "../bin", "../bin/"}},
   };
   for (const PassedOverCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -241,12 +250,13 @@ TEST_F(RescoraToolStartPosixOnlyTest, NoteOnAMissingToolSaysWhatWasPassedOverAnd
     place(c.inWorkingDirectory, work_);
     place(c.onSearchPath, bin_);
 
-    ProgramResult result = runInWork({"../no-tools", "../bin"});
+    const std::vector<fs::path> directories(c.searchPath.begin(), c.searchPath.end());
+    ProgramResult result = runInWork(directories);
 
     EXPECT_EQ(result.exitCode, 255);
     EXPECT_EQ(result.err, std::string("rescora: cannot start wirlo.exe: ") + c.noteBeforePlaces +
                               " in the current directory (" + fs::canonical(work_).string() +
-                              ") nor along PATH (../no-tools:../bin)\n");
+                              ") nor along PATH (" + searchPath(directories) + ")\n");
   }
 }
 
