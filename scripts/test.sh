@@ -52,6 +52,9 @@ export WINEARCH=win64
 # No Mono or Gecko installers: nothing here needs .NET or a browser.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
+# Wine turns Linux arguments into Windows text in the locale's character set,
+# which is ASCII where no locale is set (a container, env -i).
+export LC_ALL=C.UTF-8
 # With address randomisation about one start in 10,000 fails to map Wine's
 # shared memory; thousands of starts per run would make that a flaky leg.
 wine=(setarch x86_64 -R wine)
