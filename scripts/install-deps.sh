@@ -32,11 +32,19 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]} > 0)); then
-  echo "installing: ${missing[*]}"
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      {
+        echo "install-deps.sh: missing packages: ${missing[*]}"
+        echo "install-deps.sh: there is no sudo here; install them as root with:"
+        echo "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+      } >&2
+      exit 1
+    fi
     sudo_cmd=(sudo)
   fi
+  echo "installing: ${missing[*]}"
   # The variable goes after sudo: sudo drops variables set in front of it.
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

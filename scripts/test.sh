@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test three times: in a
 # plain build, in one with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and as Windows programs under Wine (the Windows leg).
+# and as Windows programs under Wine (the Windows leg). It also runs the
+# README's by-hand commands (scripts/readme-commands.sh).
 # Exits non-zero on the first failure.
 #
 # KELVO_SKIP_WINDOWS=1 leaves out the Windows leg for quick local loops;
@@ -19,7 +20,8 @@ if [ "${KELVO_SKIP_WINDOWS:-}" = 1 ]; then
 fi
 
 if $skip_windows; then
-  bash scripts/install-deps.sh
+  # The README's cross build runs even then, so mingw is still needed.
+  bash scripts/install-deps.sh cross
 else
   bash scripts/install-deps.sh windows
 fi
@@ -37,6 +39,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout "$test_timeout"
 
 if $skip_windows; then
+  bash scripts/readme-commands.sh
   echo "Windows leg skipped (KELVO_SKIP_WINDOWS=1)"
   exit 0
 fi
@@ -49,6 +52,9 @@ export WINEARCH=win64
 # No Mono or Gecko installers: nothing here needs .NET or a browser.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
+# Wine turns Linux arguments into Windows text in the locale's character set,
+# which is ASCII where no locale is set (a container, env -i).
+export LC_ALL=C.UTF-8
 # With address randomisation about one start in 10,000 fails to map Wine's
 # shared memory; thousands of starts per run would make that a flaky leg.
 wine=(setarch x86_64 -R wine)
@@ -75,4 +81,20 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${wine[*]}")" \
   -DKELVO_HOST_TEST_DIR="$PWD/build"
 cmake --build build-windows -j "$jobs"
-ctest --test-dir build-windows --output-on-failure -j "$jobs" --timeout "$test_timeout"
+
+# The README's by-hand commands build both programs again in a copy of the
+# tree, on the cores that the Wine tests leave idle while they wait for Wine.
+readme_log=build-windows/readme-commands.log
+bash scripts/readme-commands.sh >"$readme_log" 2>&1 &
+readme_pid=$!
+windows_status=0
+ctest --test-dir build-windows --output-on-failure -j "$jobs" --timeout "$test_timeout" || windows_status=$?
+readme_status=0
+wait "$readme_pid" || readme_status=$?
+if ((readme_status != 0)); then
+  cat "$readme_log" >&2
+fi
+tail -n 1 "$readme_log"
+if ((windows_status != 0 || readme_status != 0)); then
+  exit 1
+fi
