@@ -162,14 +162,7 @@ TEST_F(RecoveryStagesTest, BringsTheBoardUpInSixStages) {
   StagesResult result = run(board);
 
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.progress,
-            "---------add spl---------\n"
-            "reg = 0x80000100\n"
-            "---------imem 1d---------\n"
-            "---------dmem 1d---------\n"
-            "reg = 0x0---------imem 2d---------\n"
-            "---------dmem 2d---------\n"
-            "reg = 0x0---------uboot start---------\n");
+  EXPECT_EQ(result.progress, kFirstReadRunProgress);
   EXPECT_EQ(describe(board.calls()), describe(kFullRun));
 }
 

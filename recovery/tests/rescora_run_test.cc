@@ -35,15 +35,6 @@ const char kFullRunOutput[] =
     "[wirlo] u-boot.img -> 0x81000000\n"
     "[wirlo] 0xa1006074 <- 0\n";
 
-const char kQuietRunOutput[] =
-    "---------add spl---------\n"
-    "reg = 0x80000100\n"
-    "---------imem 1d---------\n"
-    "---------dmem 1d---------\n"
-    "reg = 0x0---------imem 2d---------\n"
-    "---------dmem 2d---------\n"
-    "reg = 0x0---------uboot start---------\n";
-
 TEST_F(RescoraRunTest, BringsTheBoardUpInSixStages) {
   ProgramResult result = runRescora();
 
@@ -137,7 +128,7 @@ TEST_F(RescoraRunPosixOnlyTest, HugeReadOutputStillEndsInItsValue) {
 
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, kQuietRunOutput);
+  EXPECT_EQ(result.out, kFirstReadRunProgress);
 }
 
 }  // namespace
