@@ -2,9 +2,10 @@
 // write a register, download a file to an address. Registers, values and
 // addresses are the texts the board tool takes, e.g. "0xa1006074".
 //
-// Promises of an implementation: each call has ended before it returns. A
-// write or download tells how its tool run ended; a read that cannot be
-// taken yields no value.
+// Promises of an implementation: each call has ended before it returns, and
+// tells how its tool run ended. A read yields a value only when its run
+// succeeded and brought one back: a board that is restarting, or a tool
+// that complains, never passes for a register that holds 0.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +18,16 @@
 // failure lines name it.
 inline constexpr char kBoardToolName[] = "wirlo.exe";
 
+// One read of a register.
+struct RegisterRead {
+  std::optional<std::uint32_t> value;  // none unless `end` succeeded
+  ChildEnd end;
+};
+
 class BoardTool {
  public:
   virtual ~BoardTool() = default;
-  virtual std::optional<std::uint32_t> readRegister(const std::string& reg) = 0;
+  virtual RegisterRead readRegister(const std::string& reg) = 0;
   virtual ChildEnd writeRegister(const std::string& reg, const std::string& value) = 0;
   virtual ChildEnd downloadFile(const std::string& address, const std::string& path) = 0;
 };

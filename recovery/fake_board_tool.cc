@@ -21,6 +21,14 @@ bool handsOver(const std::string& reg, const std::string& value, int stage) {
   return false;
 }
 
+ChildEnd success() {
+  ChildEnd end;
+  end.how = ChildEnd::How::kExited;
+  return end;
+}
+
+RegisterRead readOf(std::optional<std::uint32_t> value) { return {value, success()}; }
+
 }  // namespace
 
 BoardCall readCall(const std::string& reg) { return {"read", 0, {reg}}; }
@@ -32,12 +40,17 @@ BoardCall downloadCall(const std::string& address, const std::string& path) {
 }
 
 FakeBoardTool& FakeBoardTool::reply(int stage, std::optional<std::uint32_t> value, int times) {
-  for (int i = 0; i < times; ++i) replies_[stage].push_back(value);
+  for (int i = 0; i < times; ++i) replies_[stage].push_back(readOf(value));
+  return *this;
+}
+
+FakeBoardTool& FakeBoardTool::failRead(int stage, ChildEnd end, int times) {
+  for (int i = 0; i < times; ++i) replies_[stage].push_back({std::nullopt, end});
   return *this;
 }
 
 FakeBoardTool& FakeBoardTool::hold(int stage, std::optional<std::uint32_t> value) {
-  holds_[stage] = value;
+  holds_[stage] = readOf(value);
   return *this;
 }
 
@@ -46,7 +59,7 @@ FakeBoardTool& FakeBoardTool::endSend(std::size_t index, ChildEnd end) {
   return *this;
 }
 
-std::optional<std::uint32_t> FakeBoardTool::readRegister(const std::string& reg) {
+RegisterRead FakeBoardTool::readRegister(const std::string& reg) {
   BoardCall call = readCall(reg);
   call.stage = stage_;
   calls_.push_back(call);
@@ -55,7 +68,7 @@ std::optional<std::uint32_t> FakeBoardTool::readRegister(const std::string& reg)
   if (replies != replies_.end() && index < replies->second.size()) return replies->second[index];
   auto hold = holds_.find(stage_);
   if (hold != holds_.end()) return hold->second;
-  return openingValue(reg, stage_);
+  return readOf(openingValue(reg, stage_));
 }
 
 ChildEnd FakeBoardTool::writeRegister(const std::string& reg, const std::string& value) {
@@ -76,9 +89,7 @@ ChildEnd FakeBoardTool::send(BoardCall call) {
   calls_.push_back(call);
   auto scripted = sendEnds_.find(sends_++);
   if (scripted != sendEnds_.end()) return scripted->second;
-  ChildEnd success;
-  success.how = ChildEnd::How::kExited;
-  return success;
+  return success();
 }
 
 int FakeBoardTool::readsInStage(int stage) const {

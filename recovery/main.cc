@@ -34,5 +34,5 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<ProcessRunner> runner = makeProcessRunner();
   WirloTool board(*runner, line->locationId, stderr);
-  return afterSayingLostOutput(runRecoveryStages(line->images, board, stdout));
+  return afterSayingLostOutput(runRecoveryStages(line->images, board, stdout, stderr));
 }

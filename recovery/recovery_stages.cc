@@ -1,5 +1,6 @@
 #include "recovery_stages.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <optional>
@@ -72,19 +73,36 @@ std::string hex(std::uint32_t value) {
   return text;
 }
 
+// The failure line shows a failed read as 0, which a board can hold as
+// well; the note tells the two apart.
+void noteFailedLastRead(const Poll& stage, const ChildEnd& end, std::FILE* progress,
+                        std::FILE* notes) {
+  if (end.succeeded() || end.how == ChildEnd::How::kNotStarted) return;
+  // Flushed first, so that where both streams go to one place the note
+  // follows the failure line.
+  errno = 0;
+  std::fflush(progress);
+  noteOutputFailure(progress);
+  const std::string note = std::string("rescora: the last read of ") + stage.reg + ": " +
+                           kBoardToolName + " " + describeEnd(end) + "\n";
+  std::fputs(note.c_str(), notes);
+  std::fflush(notes);
+}
+
 // A read that yields no value never opens a stage, even one waiting for 0,
 // and shows as 0.
-bool poll(const Poll& stage, BoardTool& board, std::FILE* progress) {
+bool poll(const Poll& stage, BoardTool& board, std::FILE* progress, std::FILE* notes) {
   print(progress, stage.banner);
-  std::uint32_t shown = 0;
+  RegisterRead last;
   for (int read = 0; read < kReadsPerPoll; ++read) {
-    std::optional<std::uint32_t> value = board.readRegister(stage.reg);
-    shown = value.value_or(0);
+    last = board.readRegister(stage.reg);
+    const std::uint32_t shown = last.value.value_or(0);
     if (stage.echo == ReadEcho::kLine) print(progress, "reg = " + hex(shown) + "\n");
     if (stage.echo == ReadEcho::kInline) print(progress, "reg = " + hex(shown));
-    if (value && stage.opens(*value)) return true;
+    if (last.value && stage.opens(*last.value)) return true;
   }
-  print(progress, stage.failure + hex(shown) + "\n");
+  print(progress, stage.failure + hex(last.value.value_or(0)) + "\n");
+  noteFailedLastRead(stage, last.end, progress, notes);
   return false;
 }
 
@@ -170,16 +188,17 @@ bool startUboot(BoardTool& board, const BootImages& images, std::FILE* progress)
 
 }  // namespace
 
-int runRecoveryStages(const BootImages& images, BoardTool& board, std::FILE* progress) {
-  const bool done = poll(kAddSpl, board, progress) && addSpl(board, images.spl, progress) &&
-                    poll(kImem1d, board, progress) &&
+int runRecoveryStages(const BootImages& images, BoardTool& board, std::FILE* progress,
+                      std::FILE* notes) {
+  const bool done = poll(kAddSpl, board, progress, notes) && addSpl(board, images.spl, progress) &&
+                    poll(kImem1d, board, progress, notes) &&
                     handOverInstructionImage(board, images.imem1d, progress) &&
-                    poll(kDmem1d, board, progress) &&
+                    poll(kDmem1d, board, progress, notes) &&
                     handOverDataImage(board, images.dmem1d, progress) &&
-                    poll(kImem2d, board, progress) &&
+                    poll(kImem2d, board, progress, notes) &&
                     handOverInstructionImage(board, images.imem2d, progress) &&
-                    poll(kDmem2d, board, progress) &&
+                    poll(kDmem2d, board, progress, notes) &&
                     handOverDataImage(board, images.dmem2d, progress) &&
-                    poll(kUboot, board, progress) && startUboot(board, images, progress);
+                    poll(kUboot, board, progress, notes) && startUboot(board, images, progress);
   return done ? kSuccess : kFailure;
 }

@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 struct StagesResult {
   int exitStatus = 0;
   std::string progress;
+  std::string notes;
+  // What of the progress had reached its file when the run returned.
+  std::string progressWritten;
 };
 
 std::string repeated(const std::string& text, int times) {
@@ -134,23 +137,38 @@ class RecoveryStagesTest : public ::testing::Test {
 
   static StagesResult run(FakeBoardTool& board, const BootImages& images = kImages) {
     StagesResult result;
-    // A file of the test's own folder (the working directory): the C
+    // Files of the test's own folder (the working directory): the C
     // runtime's tmpfile() on Windows names its files in the drive's root,
     // where test processes running side by side can meet.
     std::FILE* progress = std::fopen("progress.out", "w+b");
-    if (progress == nullptr) {
-      ADD_FAILURE() << "no file for the progress stream";
+    std::FILE* notes = std::fopen("notes.out", "w+b");
+    if (progress == nullptr || notes == nullptr) {
+      ADD_FAILURE() << "no file for the progress or note stream";
+      if (progress != nullptr) std::fclose(progress);
+      if (notes != nullptr) std::fclose(notes);
       return result;
     }
-    result.exitStatus = runRecoveryStages(images, board, progress);
-    std::rewind(progress);
+    result.exitStatus = runRecoveryStages(images, board, progress, notes);
+    result.progressWritten = readFile("progress.out");
+    result.progress = readBack(progress);
+    result.notes = readBack(notes);
+    return result;
+  }
+
+  static std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Closes `stream` after reading all that was written to it.
+  static std::string readBack(std::FILE* stream) {
+    std::string text;
+    std::rewind(stream);
     char buffer[4096];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, progress)) > 0) {
-      result.progress.append(buffer, count);
-    }
-    std::fclose(progress);
-    return result;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, count);
+    std::fclose(stream);
+    return text;
   }
 
   fs::path dir_;
@@ -260,6 +278,67 @@ TEST_F(RecoveryStagesTest, PollThatRunsOutAfterHundredReadsShowsTheLastValue) {
     EXPECT_EQ(board.readsInStage(c.stage), 100);
     ASSERT_FALSE(board.calls().empty());
     EXPECT_EQ(board.calls().back().form, "read") << "nothing is sent after a poll runs out";
+    EXPECT_EQ(result.notes, "") << "every read's run succeeded";
+  }
+}
+
+struct FailedReadCase {
+  const char* what;
+  int stage;
+  void (*script)(FakeBoardTool& board);
+  int exitStatus;
+  std::string progressTail;
+  std::string notes;
+  int reads;  // in the stage
+};
+
+// A read whose run did not succeed is no answer: it shows as 0, opens
+// nothing, and the poll goes on. Only when it is the poll's last read does
+// a note say how it ended, unless the tool never started, which has been
+// told already.
+TEST_F(RecoveryStagesTest, ReadsThatDidNotSucceedKeepPollingAndTheLastOneIsNoted) {
+  const FailedReadCase cases[] = {
+      {"stage 3 answers at the third read", 3,
+       [](FakeBoardTool& board) { board.failRead(3, exited(1), 2); }, 0,
+       bannerOf(3) + "reg = 0x0reg = 0x0reg = 0x0" + bannerOf(4) + bannerOf(5) + "reg = 0x0" +
+           bannerOf(6),
+       "", 3},
+      {"stage 1 reads all ended by a signal", 1,
+       [](FakeBoardTool& board) { board.failRead(1, signalled(9), 100); }, -1,
+       bannerOf(1) + repeated("reg = 0x0\n", 100) + "failed, spl read bootrom stat:0x0\n",
+       "rescora: the last read of 0xa1006000: wirlo.exe was ended by signal 9\n", 100},
+      {"stage 2 reads all exit with 3", 2,
+       [](FakeBoardTool& board) { board.failRead(2, exited(3), 100); }, -1,
+       bannerOf(2) + "failed, imem 1d read spl stat:0x0\n",
+       "rescora: the last read of 0xa1006074: wirlo.exe exited with status 3\n", 100},
+      {"stage 6 fails only its 100th read", 6,
+       [](FakeBoardTool& board) { board.reply(6, 0x201, 99).failRead(6, unlearned()); }, -1,
+       bannerOf(6) + "failed, uboot read dmem 2d stat:0x0\n",
+       "rescora: the last read of 0xa1006074: wirlo.exe ended in a way that could not be learned "
+       "(No child processes)\n",
+       100},
+      {"stage 5 fails 99 reads, then reads 7", 5,
+       [](FakeBoardTool& board) { board.failRead(5, exited(1), 99).hold(5, 0x7); }, -1,
+       bannerOf(5) + repeated("reg = 0x0", 99) + "reg = 0x7failed, dmem 2d read imem 2d stat:0x7\n",
+       "", 100},
+      {"stage 4 tool never starts", 4,
+       [](FakeBoardTool& board) { board.failRead(4, notStarted(), 100); }, -1,
+       bannerOf(4) + "failed, imem 2d read dmem 1d stat:0x0\n", "", 100},
+  };
+  for (const FailedReadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeBoardTool board;
+    c.script(board);
+
+    StagesResult result = run(board);
+
+    EXPECT_EQ(result.exitStatus, c.exitStatus);
+    EXPECT_TRUE(endsWith(result.progress, c.progressTail)) << result.progress;
+    EXPECT_EQ(result.notes, c.notes);
+    EXPECT_EQ(board.readsInStage(c.stage), c.reads);
+    if (!c.notes.empty()) {
+      EXPECT_EQ(result.progressWritten, result.progress) << "the note came before the progress";
+    }
   }
 }
 

@@ -7,10 +7,14 @@
 WirloTool::WirloTool(ProcessRunner& runner, std::string locationId, std::FILE* errors)
     : runner_(runner), locationId_(std::move(locationId)), errors_(errors) {}
 
-std::optional<std::uint32_t> WirloTool::readRegister(const std::string& reg) {
+RegisterRead WirloTool::readRegister(const std::string& reg) {
   ReadOutputTail output;
-  run({"--select", locationId_, "--register", "-r", reg}, &output);
-  return output.registerValue();
+  RegisterRead read;
+  read.end = run({"--select", locationId_, "--register", "-r", reg}, &output);
+  // A failing tool's complaint may well end in something that reads as a
+  // value: "... not found" reads as 0.
+  if (read.end.succeeded()) read.value = output.registerValue();
+  return read;
 }
 
 ChildEnd WirloTool::writeRegister(const std::string& reg, const std::string& value) {

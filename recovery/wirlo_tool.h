@@ -4,8 +4,8 @@
 // Needs: a process runner and an error stream that outlive this object.
 // Promises: the argument lists are fixed, and the location id, registers,
 // values, addresses and paths each travel as one argument, unchanged. A
-// read keeps only the end of the tool's standard output, and its value is
-// taken from that output alone, however the run ended; writes and downloads
+// read keeps only the end of the tool's standard output and takes its value
+// from there only when the run exited with status 0; writes and downloads
 // let the tool print to our own standard output and error. The first run
 // that cannot be started at all is told once on the error stream, so a
 // missing tool is not mistaken for a silent board.
@@ -22,7 +22,7 @@ class WirloTool : public BoardTool {
  public:
   WirloTool(ProcessRunner& runner, std::string locationId, std::FILE* errors);
 
-  std::optional<std::uint32_t> readRegister(const std::string& reg) override;
+  RegisterRead readRegister(const std::string& reg) override;
   ChildEnd writeRegister(const std::string& reg, const std::string& value) override;
   ChildEnd downloadFile(const std::string& address, const std::string& path) override;
 

@@ -106,8 +106,10 @@ TEST(WirloToolTest, EachOperationRunsTheToolWithItsFixedArguments) {
   EXPECT_EQ(errors.text(), "");
 }
 
-// Only the output of a read counts, however its run ended.
-TEST(WirloToolTest, ReadTakesItsValueFromTheOutputAlone) {
+// A failing tool may end its complaint in what reads as a value, so a read
+// yields one only when its run exited with status 0; how the run ended
+// reaches the caller either way.
+TEST(WirloToolTest, ReadYieldsAValueOnlyWhenItsRunSucceeded) {
   struct ReadCase {
     const char* what;
     std::vector<std::string> pieces;
@@ -122,10 +124,12 @@ TEST(WirloToolTest, ReadTakesItsValueFromTheOutputAlone) {
   unlearned.reason = "No child processes";
   const ReadCase cases[] = {
       {"value in pieces", {"0xa1006000: 8000", "0100\r", "\n"}, exited(0), 0x80000100},
-      {"value, then a failing status", {"00000200\n"}, exited(1), 0x200},
-      {"value, then a signal", {"00000100\n"}, killed, 0x100},
+      {"value, then a failing status", {"00000200\n"}, exited(1), std::nullopt},
+      {"complaint that reads as 0, then a failing status",
+       {"Error: USB device 1-2.3 not found\n"}, exited(1), std::nullopt},
+      {"value, then a signal", {"00000100\n"}, killed, std::nullopt},
       {"value, then an ending that could not be learned", {"80000100\n"}, unlearned,
-       0x80000100},
+       std::nullopt},
       {"no output", {}, exited(0), std::nullopt},
       {"failing without output", {}, exited(3), std::nullopt},
       {"not started", {}, notStarted("not found"), std::nullopt},
@@ -137,7 +141,12 @@ TEST(WirloToolTest, ReadTakesItsValueFromTheOutputAlone) {
     ErrorStream errors;
     WirloTool tool(runner, "1", errors.get());
 
-    EXPECT_EQ(tool.readRegister("0xa1006074"), c.value);
+    RegisterRead read = tool.readRegister("0xa1006074");
+
+    EXPECT_EQ(read.value, c.value);
+    EXPECT_EQ(read.end.how, c.end.how);
+    EXPECT_EQ(read.end.code, c.end.code);
+    EXPECT_EQ(read.end.reason, c.end.reason);
   }
 }
 
@@ -167,8 +176,8 @@ TEST(WirloToolTest, ToolThatCannotBeStartedIsToldOnceOnStandardError) {
   ErrorStream errors;
   WirloTool tool(runner, "1", errors.get());
 
-  EXPECT_EQ(tool.readRegister("0xa1006000"), std::nullopt);
-  EXPECT_EQ(tool.readRegister("0xa1006000"), std::nullopt);
+  EXPECT_EQ(tool.readRegister("0xa1006000").value, std::nullopt);
+  EXPECT_EQ(tool.readRegister("0xa1006000").value, std::nullopt);
   EXPECT_EQ(tool.writeRegister("0xa1006004", "1").how, ChildEnd::How::kNotStarted);
   EXPECT_EQ(tool.downloadFile("0x80000000", "sbl.bin").how, ChildEnd::How::kNotStarted);
 

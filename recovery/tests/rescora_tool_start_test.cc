@@ -148,6 +148,14 @@ struct FailingRunCase {
   std::size_t toolRuns;
 };
 
+// What a run shows when every read of stage 1 fails: 100 reads shown as 0,
+// the failure line, and the note on how the last read ended.
+const std::string kSplReadsFail =
+    bannerOf(1) + repeated("reg = 0x0\n", 100) + "failed, spl read bootrom stat:0x0\n";
+std::string lastSplReadNote(const std::string& how) {
+  return "rescora: the last read of 0xa1006000: wirlo.exe " + how + "\n";
+}
+
 std::vector<FailingRunCase> failingRunCases() {
   const std::string spl = bannerOf(1) + "reg = 0x80000100\n";
   return {
@@ -157,17 +165,42 @@ std::vector<FailingRunCase> failingRunCases() {
       {"download", StandinScenario().quiet().fail("download"), 255,
        spl + "failed, download 0x80000000 sbl.bin: wirlo.exe exited with status 1\n",
        "wirlo: download failed: the board does not answer\n", 3},
-      {"read", StandinScenario().quiet().exitWith("read", 1), 0,
-       bannerOf(1) + "reg = 0x80000100\n" + bannerOf(2) + bannerOf(3) + "reg = 0x0" +
-           bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6),
-       repeated("wirlo: read ends with status 1\n", 6), 25},
+      {"read", StandinScenario().quiet().exitWith("read", 1), 255, kSplReadsFail,
+       repeated("wirlo: read ends with status 1\n", 100) +
+           lastSplReadNote("exited with status 1"),
+       100},
   };
 }
 
-// A write or download that fails ends the run with one line; a read is
-// judged by its output alone, however its run ended.
-TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadDoesNot) {
+// A write or download that fails ends the run with one line; a read that
+// fails is no answer, so a poll of nothing but failed reads runs out.
+TEST_F(RescoraToolStartTest, FailingWriteOrDownloadEndsTheRunAndFailingReadsRunOutThePoll) {
   expectEachRun(failingRunCases());
+}
+
+// What a failing tool prints for a read may end in what reads as 0, the
+// value stages 3 to 5 wait for.
+TEST_F(RescoraToolStartTest, ReadWhoseRunFailedOpensNoStage) {
+  const std::string complaint = "Error: USB device 1-2.3 not found\n";
+  StandinScenario everyImem1dReadFails = StandinScenario().quiet();
+  for (int read = 0; read < 100; ++read) everyImem1dReadFails.reply(2, complaint, 3);
+  const std::string imem1d = bannerOf(1) + "reg = 0x80000100\n" + bannerOf(2);
+  const FailingRunCase cases[] = {
+      {"stage 3 answers at its third read",
+       StandinScenario().quiet().reply(3, complaint, 1).reply(3, complaint, 1), 0,
+       imem1d + bannerOf(3) + "reg = 0x0reg = 0x0reg = 0x0" + bannerOf(4) + bannerOf(5) +
+           "reg = 0x0" + bannerOf(6),
+       "", 27},
+      {"stage 5 prints the awaited value, then exits with 1",
+       StandinScenario().quiet().reply(5, readOutputOf(0), 1), 0,
+       imem1d + bannerOf(3) + "reg = 0x0" + bannerOf(4) + bannerOf(5) + "reg = 0x0reg = 0x0" +
+           bannerOf(6),
+       "", 26},
+      {"stage 2 reads all exit with 3", everyImem1dReadFails, 255,
+       imem1d + "failed, imem 1d read spl stat:0x0\n",
+       "rescora: the last read of 0xa1006074: wirlo.exe exited with status 3\n", 105},
+  };
+  expectEachRun(cases);
 }
 
 #ifndef _WIN32
@@ -267,10 +300,8 @@ TEST_F(RescoraToolStartPosixOnlyTest, ToolEndedBySignalIsReported) {
        spl + "failed, write 0xa1006008 0x80000000: wirlo.exe was ended by signal 9\n", "", 2},
       {"download", StandinScenario().quiet().endBySignal("download", SIGTERM), 255,
        spl + "failed, download 0x80000000 sbl.bin: wirlo.exe was ended by signal 15\n", "", 3},
-      {"read", StandinScenario().quiet().endBySignal("read", SIGKILL), 0,
-       bannerOf(1) + "reg = 0x80000100\n" + bannerOf(2) + bannerOf(3) + "reg = 0x0" +
-           bannerOf(4) + bannerOf(5) + "reg = 0x0" + bannerOf(6),
-       "", 25},
+      {"read", StandinScenario().quiet().endBySignal("read", SIGKILL), 255, kSplReadsFail,
+       lastSplReadNote("was ended by signal 9"), 100},
   };
   expectEachRun(cases);
 }

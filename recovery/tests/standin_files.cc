@@ -15,6 +15,12 @@ StandinScenario& StandinScenario::reply(int stage, std::string_view output) {
   return *this;
 }
 
+StandinScenario& StandinScenario::reply(int stage, std::string_view output, int status) {
+  lines_ += "reply-exit " + std::to_string(stage) + " " + std::to_string(status) + " " +
+            escapeLine(output) + "\n";
+  return *this;
+}
+
 StandinScenario& StandinScenario::replyValue(int stage, std::uint32_t value, int times) {
   for (int i = 0; i < times; ++i) reply(stage, readOutputOf(value));
   return *this;

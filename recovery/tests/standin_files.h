@@ -26,6 +26,9 @@ class StandinScenario {
  public:
   // The next read in `stage` prints exactly `output`.
   StandinScenario& reply(int stage, std::string_view output);
+  // The next read in `stage` prints exactly `output`, then exits with
+  // `status`.
+  StandinScenario& reply(int stage, std::string_view output, int status);
   // The next `times` reads in `stage` show `value` the way the tool does.
   StandinScenario& replyValue(int stage, std::uint32_t value, int times = 1);
   // Every read in `stage` after its replies prints `output`.

@@ -22,6 +22,8 @@
 //   reply S TEXT   the next read in stage S prints exactly TEXT; several
 //                  lines for one stage are used in file order
 //   hold S TEXT    once its replies are used, every read in stage S prints TEXT
+//   reply-exit S N TEXT
+//                  a reply (above) after which the run exits with status N
 //   fail FORM      every "read", "write" or "download" prints an error on
 //                  standard error, changes nothing and exits with 1
 //   exit FORM N    every run of FORM does its work as usual, then says so on
@@ -56,6 +58,7 @@ constexpr int kUbootRuns = 7;
 struct Scenario {
   std::map<int, std::vector<std::string>> replies;
   std::map<int, std::string> holds;
+  std::map<int, std::map<std::size_t, int>> replyStatuses;  // by stage, then reply
   std::set<std::string> failingForms;
   std::map<std::string, int> exitStatuses;  // by form
   std::map<std::string, int> signals;       // by form
@@ -92,6 +95,15 @@ Scenario loadScenario(const fs::path& file) {
       std::uint64_t bytes = 0;
       words >> stage >> bytes;
       scenario.floods[stage] = bytes;
+    } else if (keyword == "reply-exit") {
+      int stage = 0;
+      int status = 0;
+      words >> stage >> status;
+      words.get();  // the one blank before TEXT
+      std::string rest;
+      std::getline(words, rest);
+      scenario.replyStatuses[stage][scenario.replies[stage].size()] = status;
+      scenario.replies[stage].push_back(unescapeLine(rest));
     } else if (keyword == "reply" || keyword == "hold") {
       int stage = 0;
       words >> stage;
@@ -215,7 +227,16 @@ int run(const std::vector<std::string>& args) {
   if (isRead) {
     auto floodBytes = scenario.floods.find(board.stage);
     if (floodBytes != scenario.floods.end()) flood(floodBytes->second);
+    const Board before = board;
     std::cout << readOutput(args[4], board, scenario) << std::flush;
+    auto statuses = scenario.replyStatuses.find(before.stage);
+    if (statuses != scenario.replyStatuses.end()) {
+      auto status = statuses->second.find(before.readsInStage);
+      if (status != statuses->second.end()) {
+        saveBoard(home / "wirlo.state", board);
+        return status->second;
+      }
+    }
   } else if (isWrite) {
     if (!scenario.quiet) std::cout << "[wirlo] " << args[4] << " <- " << args[6] << textLineEnd();
     if (handsOver(args[4], args[6], board.stage) && board.stage < kUbootRuns) {
