@@ -76,6 +76,22 @@ class SpawnActions {
   bool redirectStandardOutput(int fd) {
     return ok_ && posix_spawn_file_actions_adddup2(&actions_, fd, STDOUT_FILENO) == 0;
   }
+  // A child started with 0, 1 or 2 closed hands that number to the first
+  // file it opens, and its own output then lands inside that file. Where
+  // ours is closed, the child gets /dev/null instead; standard output is
+  // left alone when it is redirected.
+  bool openNullWhereClosed(bool outputRedirected) {
+    for (int fd = STDIN_FILENO; ok_ && fd <= STDERR_FILENO; ++fd) {
+      if ((fd == STDOUT_FILENO && outputRedirected) || fcntl(fd, F_GETFD) != -1) continue;
+      const int mode = fd == STDIN_FILENO ? O_RDONLY : O_WRONLY;
+      if (const int error = posix_spawn_file_actions_addopen(&actions_, fd, "/dev/null", mode, 0);
+          error != 0) {
+        errno = error;
+        return false;
+      }
+    }
+    return ok_;
+  }
   bool ok() const { return ok_; }
   const posix_spawn_file_actions_t* get() const { return &actions_; }
 
@@ -171,7 +187,8 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   SpawnActions actions;
   if (!actions.ok() ||
       (capture != nullptr &&
-       (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())))) {
+       (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get()))) ||
+      !actions.openNullWhereClosed(capture != nullptr)) {
     notStarted.reason = "cannot prepare the start of " + path + ": " + std::strerror(errno);
     return notStarted;
   }

@@ -96,7 +96,11 @@ ProgramResult runProgram(const ProgramRun& run) {
   } else {
     check(posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1), "dup2 stdout");
   }
-  check(posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2), "dup2 stderr");
+  if (run.stderrClosed) {
+    check(posix_spawn_file_actions_addclose(&actions, 2), "close stderr");
+  } else {
+    check(posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2), "dup2 stderr");
+  }
   if (run.stdinClosed) check(posix_spawn_file_actions_addclose(&actions, 0), "close stdin");
   for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
     check(posix_spawn_file_actions_addclose(&actions, fd), "close");

@@ -42,6 +42,7 @@ struct ProgramRun {
   bool stdoutClosed = false;
   std::optional<std::string> stdoutFile;
   bool stdinClosed = false;  // else the test's own standard input
+  bool stderrClosed = false;  // else standard error goes into `err`
 };
 
 struct ProgramResult {
