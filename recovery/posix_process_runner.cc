@@ -100,6 +100,39 @@ class SpawnActions {
   bool ok_ = false;
 };
 
+// rescora ignores SIGPIPE (see output_failure.h), and exec hands ignoring
+// on. A tool run starts with SIGPIPE at its default, as a program started
+// from a shell expects.
+class SpawnAttributes {
+ public:
+  SpawnAttributes() {
+    int error = posix_spawnattr_init(&attributes_);
+    initialised_ = error == 0;
+    if (error == 0) {
+      sigset_t byDefault;
+      sigemptyset(&byDefault);
+      sigaddset(&byDefault, SIGPIPE);
+      error = posix_spawnattr_setsigdefault(&attributes_, &byDefault);
+    }
+    if (error == 0) error = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    error_ = error;
+  }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  ~SpawnAttributes() {
+    if (initialised_) posix_spawnattr_destroy(&attributes_);
+  }
+
+  // 0 when ready, else why not.
+  int error() const { return error_; }
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+  bool initialised_ = false;
+  int error_ = 0;
+};
+
 void readUntilEnd(int fd, OutputSink& sink) {
   char buffer[65536];
   while (true) {
@@ -185,6 +218,11 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
 
   Pipe pipe;
   SpawnActions actions;
+  const SpawnAttributes attributes;
+  if (attributes.error() != 0) {
+    notStarted.reason = "cannot prepare the start of " + path + ": " + std::strerror(attributes.error());
+    return notStarted;
+  }
   if (!actions.ok() ||
       (capture != nullptr &&
        (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get()))) ||
@@ -195,7 +233,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
 
   flushAllOutput();
   pid_t child = 0;
-  int error = posix_spawn(&child, path.c_str(), actions.get(), nullptr, argv.data(), environ);
+  int error = posix_spawn(&child, path.c_str(), actions.get(), attributes.get(), argv.data(), environ);
   if (error != 0) {
     notStarted.reason = path + ": " + std::strerror(error);
     return notStarted;
