@@ -220,7 +220,8 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   SpawnActions actions;
   const SpawnAttributes attributes;
   if (attributes.error() != 0) {
-    notStarted.reason = "cannot prepare the start of " + path + ": " + std::strerror(attributes.error());
+    notStarted.reason =
+        "cannot prepare the start of " + path + ": " + std::strerror(attributes.error());
     return notStarted;
   }
   if (!actions.ok() ||
@@ -233,7 +234,8 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
 
   flushAllOutput();
   pid_t child = 0;
-  int error = posix_spawn(&child, path.c_str(), actions.get(), attributes.get(), argv.data(), environ);
+  int error =
+      posix_spawn(&child, path.c_str(), actions.get(), attributes.get(), argv.data(), environ);
   if (error != 0) {
     notStarted.reason = path + ": " + std::strerror(error);
     return notStarted;

@@ -36,7 +36,9 @@ struct Tried {
   std::set<std::pair<dev_t, ino_t>> files;
 
   // False when the file was tried before under another name.
-  bool firstSight(const struct stat& info) { return files.emplace(info.st_dev, info.st_ino).second; }
+  bool firstSight(const struct stat& info) {
+    return files.emplace(info.st_dev, info.st_ino).second;
+  }
 };
 
 // Why a candidate that cannot be examined was passed over; empty when

@@ -159,7 +159,8 @@ ProgramResult runProgram(const ProgramRun& run) {
 
   pid_t pid = 0;
   const SpawnAttributes attributes;
-  int rc = posix_spawn(&pid, executable.c_str(), &actions, attributes.get(), argv.data(), envp.data());
+  int rc =
+      posix_spawn(&pid, executable.c_str(), &actions, attributes.get(), argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(outPipe[1]);
   close(errPipe[1]);
