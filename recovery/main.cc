@@ -1,7 +1,6 @@
 // rescora: loads the boot stages of a board that waits in its boot ROM,
 // through the outside board-access tool.
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -17,8 +16,8 @@ namespace {
 // Lost output is said apart from the exit status, which callers read as
 // the board's fate alone.
 int afterSayingLostOutput(int status) {
-  if (const int failure = firstOutputFailure(); failure != 0) {
-    std::fprintf(stderr, "rescora: cannot write the output: %s\n", std::strerror(failure));
+  if (const std::string reason = firstOutputFailure(); !reason.empty()) {
+    std::fprintf(stderr, "rescora: cannot write the output: %s\n", reason.c_str());
   }
   return status;
 }
@@ -26,6 +25,7 @@ int afterSayingLostOutput(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  keepRunningWhenOutputIsLost();
   useUtf8ConsoleOutput();
   std::optional<CommandLine> line = parseCommandLine(argc, argv);
   if (!line) {

@@ -76,12 +76,61 @@ class SpawnActions {
   bool redirectStandardOutput(int fd) {
     return ok_ && posix_spawn_file_actions_adddup2(&actions_, fd, STDOUT_FILENO) == 0;
   }
+  // A child started with 0, 1 or 2 closed hands that number to the first
+  // file it opens, and its own output then lands inside that file. Where
+  // ours is closed, the child gets /dev/null instead; standard output is
+  // left alone when it is redirected.
+  bool openNullWhereClosed(bool outputRedirected) {
+    for (int fd = STDIN_FILENO; ok_ && fd <= STDERR_FILENO; ++fd) {
+      if ((fd == STDOUT_FILENO && outputRedirected) || fcntl(fd, F_GETFD) != -1) continue;
+      const int mode = fd == STDIN_FILENO ? O_RDONLY : O_WRONLY;
+      if (const int error = posix_spawn_file_actions_addopen(&actions_, fd, "/dev/null", mode, 0);
+          error != 0) {
+        errno = error;
+        return false;
+      }
+    }
+    return ok_;
+  }
   bool ok() const { return ok_; }
   const posix_spawn_file_actions_t* get() const { return &actions_; }
 
  private:
   posix_spawn_file_actions_t actions_{};
   bool ok_ = false;
+};
+
+// rescora ignores SIGPIPE (see output_failure.h), and exec hands ignoring
+// on. A tool run starts with SIGPIPE at its default, as a program started
+// from a shell expects.
+class SpawnAttributes {
+ public:
+  SpawnAttributes() {
+    int error = posix_spawnattr_init(&attributes_);
+    initialised_ = error == 0;
+    if (error == 0) {
+      sigset_t byDefault;
+      sigemptyset(&byDefault);
+      sigaddset(&byDefault, SIGPIPE);
+      error = posix_spawnattr_setsigdefault(&attributes_, &byDefault);
+    }
+    if (error == 0) error = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    error_ = error;
+  }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  ~SpawnAttributes() {
+    if (initialised_) posix_spawnattr_destroy(&attributes_);
+  }
+
+  // 0 when ready, else why not.
+  int error() const { return error_; }
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+  bool initialised_ = false;
+  int error_ = 0;
 };
 
 void readUntilEnd(int fd, OutputSink& sink) {
@@ -169,16 +218,24 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
 
   Pipe pipe;
   SpawnActions actions;
+  const SpawnAttributes attributes;
+  if (attributes.error() != 0) {
+    notStarted.reason =
+        "cannot prepare the start of " + path + ": " + std::strerror(attributes.error());
+    return notStarted;
+  }
   if (!actions.ok() ||
       (capture != nullptr &&
-       (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get())))) {
+       (!pipe.open() || !actions.redirectStandardOutput(pipe.writeEnd.get()))) ||
+      !actions.openNullWhereClosed(capture != nullptr)) {
     notStarted.reason = "cannot prepare the start of " + path + ": " + std::strerror(errno);
     return notStarted;
   }
 
   flushAllOutput();
   pid_t child = 0;
-  int error = posix_spawn(&child, path.c_str(), actions.get(), nullptr, argv.data(), environ);
+  int error =
+      posix_spawn(&child, path.c_str(), actions.get(), attributes.get(), argv.data(), environ);
   if (error != 0) {
     notStarted.reason = path + ": " + std::strerror(error);
     return notStarted;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -26,12 +27,28 @@ std::string inDirectory(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
+// The candidates tried so far. The search path may name one folder in
+// several spellings ("bin", "bin/", an absolute path, "." for the current
+// directory), so a file is known by its device and inode where the system
+// could tell them, and by its path text otherwise.
+struct Tried {
+  std::set<std::string> paths;
+  std::set<std::pair<dev_t, ino_t>> files;
+
+  // False when the file was tried before under another name.
+  bool firstSight(const struct stat& info) {
+    return files.emplace(info.st_dev, info.st_ino).second;
+  }
+};
+
 // Why a candidate that cannot be examined was passed over; empty when
-// there is simply nothing of that name.
-std::string whyNotExamined(const std::string& path) {
+// there is simply nothing of that name, or when it is a link already
+// passed over under another name.
+std::string whyNotExamined(const std::string& path, Tried& tried) {
   const int error = errno;
   struct stat link {};
   if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (!tried.firstSight(link)) return "";
     return std::string("is a link that leads nowhere (") + std::strerror(error) + ")";
   }
   if (error == ENOENT || error == ENOTDIR) return "";
@@ -39,13 +56,14 @@ std::string whyNotExamined(const std::string& path) {
 }
 
 // True when `candidate` may be run; one that is there but may not is
-// noted in `lookup`, once however often the search path names its folder.
-bool tryCandidate(const std::string& candidate, ProgramLookup& lookup,
-                  std::set<std::string>& tried) {
-  if (!tried.insert(candidate).second) return false;
+// noted in `lookup`, once however the search path names its folder.
+bool tryCandidate(const std::string& candidate, ProgramLookup& lookup, Tried& tried) {
+  if (!tried.paths.insert(candidate).second) return false;
   struct stat info {};
   const bool examined = stat(candidate.c_str(), &info) == 0;
-  const std::string why = examined ? whyNotRunnable(candidate, info) : whyNotExamined(candidate);
+  if (examined && !tried.firstSight(info)) return false;
+  const std::string why =
+      examined ? whyNotRunnable(candidate, info) : whyNotExamined(candidate, tried);
   if (examined && why.empty()) {
     lookup.path = candidate;
     return true;
@@ -58,7 +76,7 @@ bool tryCandidate(const std::string& candidate, ProgramLookup& lookup,
 
 ProgramLookup findProgram(const std::string& name, const char* searchPath) {
   ProgramLookup lookup;
-  std::set<std::string> tried;
+  Tried tried;
   if (tryCandidate(inDirectory("", name), lookup, tried) || searchPath == nullptr) return lookup;
 
   std::string path(searchPath);

@@ -18,7 +18,9 @@ struct ProgramLookup {
   // Each candidate before it that exists but was passed over, in search
   // order, in words: "./wirlo.exe is not executable", "bin/wirlo.exe is a
   // folder", "bin/wirlo.exe is not a regular file", "./wirlo.exe is a link
-  // that leads nowhere (No such file or directory)". Each path is named once.
+  // that leads nowhere (No such file or directory)". Each file is named once,
+  // by the first name it was found under, however the search path spells
+  // its folder.
   std::vector<std::string> passedOver;
 };
 

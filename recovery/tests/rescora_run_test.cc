@@ -119,6 +119,49 @@ TEST_F(RescoraRunPosixOnlyTest, ToolRunsLeaveNoChildOrDescriptorBehind) {
   }
 }
 
+// A tool run started with a standard descriptor closed hands that number to
+// the first file it opens, and its own output would then land in that file
+// (here: the stand-in's log). rescora's own notes stay as they are.
+TEST_F(RescoraRunPosixOnlyTest, ToolRunsStartWithEveryStandardDescriptorOpen) {
+  struct Case {
+    const char* what;
+    bool stdinClosed;
+    bool stdoutClosed;
+    bool stderrClosed;
+  };
+  const Case cases[] = {
+      {"standard input closed", true, false, false},
+      {"standard output closed", false, true, false},
+      {"standard error closed", false, false, true},
+      {"input and output closed", true, true, false},
+      {"input and error closed", true, false, true},
+      {"output and error closed", false, true, true},
+      {"all three closed", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startOver();
+    ProgramRun run;
+    run.args = standardArguments();
+    run.stdinClosed = c.stdinClosed;
+    run.stdoutClosed = c.stdoutClosed;
+    run.stderrClosed = c.stderrClosed;
+
+    ProgramResult result = runRescora(run);
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, c.stdoutClosed ? "" : kFullRunOutput);
+    // With standard error closed, rescora's note on the lost output goes
+    // nowhere, as any program's would.
+    EXPECT_EQ(result.err, c.stdoutClosed && !c.stderrClosed
+                              ? "rescora: cannot write the output: Bad file descriptor\n"
+                              : "");
+    std::vector<std::string> openInEachRun;
+    for (const ToolCall& call : calls()) openInEachRun.push_back(call.standardDescriptors);
+    EXPECT_EQ(openInEachRun, std::vector<std::string>(25, "012"));
+  }
+}
+
 // Only the end of a read's output is kept, so a tool that prints hundreds
 // of megabytes before its value is read like any other.
 TEST_F(RescoraRunPosixOnlyTest, HugeReadOutputStillEndsInItsValue) {

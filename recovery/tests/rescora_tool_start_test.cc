@@ -249,6 +249,11 @@ void place(Copy copy, const fs::path& directory) {
   }
 }
 
+// In a case's search path, stands for the working directory and the bin
+// folder by their absolute paths, which each case's fresh directory changes.
+const char kWorkAbsolute[] = "<work>";
+const char kBinAbsolute[] = "<bin>";
+
 struct PassedOverCase {
   const char* what;
   Copy inWorkingDirectory;
@@ -275,6 +280,13 @@ TEST_F(RescoraToolStartPosixOnlyTest, NoteOnAMissingToolSaysWhatWasPassedOverAnd
       {"the same copies named again along PATH", Copy::kNotExecutable, Copy::kFolder,
        "./wirlo.exe is not executable; ../bin/wirlo.exe is a folder; nothing else found",
        {"../no-tools", ".", "../bin", "../bin/"}},
+      {"the same copies named again by absolute paths", Copy::kNotExecutable, Copy::kFolder,
+       "./wirlo.exe is not executable; ../bin/wirlo.exe is a folder; nothing else found",
+       {"../no-tools", kWorkAbsolute, "../bin", kBinAbsolute}},
+      {"a link that leads nowhere named again by an absolute path", Copy::kBrokenLink,
+       Copy::kNone,
+       "./wirlo.exe is a link that leads nowhere (No such file or directory); nothing else found",
+       {kWorkAbsolute}},
   };
   for (const PassedOverCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -283,7 +295,12 @@ TEST_F(RescoraToolStartPosixOnlyTest, NoteOnAMissingToolSaysWhatWasPassedOverAnd
     place(c.inWorkingDirectory, work_);
     place(c.onSearchPath, bin_);
 
-    const std::vector<fs::path> directories(c.searchPath.begin(), c.searchPath.end());
+    std::vector<fs::path> directories;
+    for (const std::string& entry : c.searchPath) {
+      directories.push_back(entry == kWorkAbsolute ? work_
+                            : entry == kBinAbsolute ? bin_
+                                                    : fs::path(entry));
+    }
     ProgramResult result = runInWork(directories);
 
     EXPECT_EQ(result.exitCode, 255);

@@ -81,10 +81,12 @@ std::vector<ToolCall> recordedCalls(const fs::path& directory) {
       continue;
     }
     ToolCall call;
-    if (std::sscanf(line.c_str(), "call stage=%d fds=%d siblings=%d", &call.stage,
-                    &call.descriptors, &call.siblings) != 3) {
+    char standard[16] = "";
+    if (std::sscanf(line.c_str(), "call stage=%d fds=%d siblings=%d std=%15s", &call.stage,
+                    &call.descriptors, &call.siblings, standard) != 4) {
       throw std::runtime_error("unreadable stand-in log line: " + line);
     }
+    call.standardDescriptors = standard;
     calls.push_back(call);
   }
   return calls;

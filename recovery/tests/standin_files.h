@@ -17,6 +17,9 @@ struct ToolCall {
   int stage = 0;        // the board's stage when the run started
   int descriptors = 0;  // descriptors the run was started with
   int siblings = 0;     // other children of its parent at that moment
+  // Which of descriptors 0, 1 and 2 it was started with: "012" when all
+  // three, '-' for each closed one, "unknown" where not numbered so.
+  std::string standardDescriptors;
   std::vector<std::string> args;
 
   bool isRead() const { return args.size() > 3 && args[2] == "--register" && args[3] == "-r"; }

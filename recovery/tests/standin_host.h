@@ -12,6 +12,11 @@
 // The descriptors this process was started with.
 int countOpenDescriptors();
 
+// Which of the standard descriptors 0, 1 and 2 this process was started
+// with: "012" when all three were open, a '-' in the place of each closed
+// one ("-12"), "unknown" on a system that does not number them so.
+std::string openStandardDescriptors();
+
 // The other children of this process's parent at this moment.
 int countSiblings();
 

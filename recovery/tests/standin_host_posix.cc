@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +17,14 @@ int countOpenDescriptors() {
   }
   closedir(directory);
   return count;
+}
+
+std::string openStandardDescriptors() {
+  std::string open;
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    open += fcntl(fd, F_GETFD) != -1 ? static_cast<char>('0' + fd) : '-';
+  }
+  return open;
 }
 
 int countSiblings() {

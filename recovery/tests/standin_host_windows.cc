@@ -13,6 +13,8 @@
 // Windows has no descriptor table or child list to look at.
 int countOpenDescriptors() { return -1; }
 
+std::string openStandardDescriptors() { return "unknown"; }
+
 int countSiblings() { return -1; }
 
 std::filesystem::path ownFolder() {

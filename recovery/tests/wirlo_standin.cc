@@ -5,11 +5,13 @@
 // It keeps its files beside its own executable:
 //   wirlo.scenario  written by a test (optional): how the board misbehaves
 //   wirlo.state     the simulated board between runs
-//   wirlo.log       one record per run: "call stage=S fds=F siblings=C", then
-//                   one "arg TEXT" line per argument
+//   wirlo.log       one record per run: "call stage=S fds=F siblings=C std=O",
+//                   then one "arg TEXT" line per argument
 // S is the stage the board is in (see below); F the descriptors the run was
 // started with; C the other children of its parent at that moment, which
-// stays 0 while the parent waits for each run before the next.
+// stays 0 while the parent waits for each run before the next; O which of
+// the standard descriptors were open, "012" when all were (see
+// standin_host.h).
 //
 // The board moves through stages 1 to 7, named after the recovery stage
 // that waits on it: 1 boot ROM waits for the SPL (0xa1006000 reads
@@ -135,13 +137,14 @@ void saveBoard(const fs::path& file, const Board& board) {
 struct Inheritance {
   int descriptors;
   int siblings;
+  std::string standard;
 };
 
 void logCall(const fs::path& file, int stage, const Inheritance& inherited,
              const std::vector<std::string>& args) {
   std::ofstream log(file, std::ios::app | std::ios::binary);
   log << "call stage=" << stage << " fds=" << inherited.descriptors
-      << " siblings=" << inherited.siblings << '\n';
+      << " siblings=" << inherited.siblings << " std=" << inherited.standard << '\n';
   for (const std::string& arg : args) log << "arg " << escapeLine(arg) << '\n';
 }
 
@@ -205,7 +208,8 @@ int failedForm(const std::string& form) {
 
 int run(const std::vector<std::string>& args) {
   // Taken before this run opens anything of its own.
-  const Inheritance inherited{countOpenDescriptors(), countSiblings()};
+  const Inheritance inherited{countOpenDescriptors(), countSiblings(),
+                              openStandardDescriptors()};
   const fs::path home = ownFolder();
   Board board = loadBoard(home / "wirlo.state");
   logCall(home / "wirlo.log", board.stage, inherited, args);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -51,6 +52,29 @@ void check(int rc, const char* what) {
   if (rc != 0) throw std::runtime_error(std::string(what) + ": " + std::strerror(rc));
 }
 
+// Owns the attributes of one start: SIGPIPE back to its default, so that a
+// test process which ignores it (ignoring is inherited through exec) starts
+// programs as a shell would.
+class SpawnAttributes {
+ public:
+  SpawnAttributes() {
+    check(posix_spawnattr_init(&attributes_), "spawn attributes");
+    sigset_t byDefault;
+    sigemptyset(&byDefault);
+    sigaddset(&byDefault, SIGPIPE);
+    check(posix_spawnattr_setsigdefault(&attributes_, &byDefault), "default signals");
+    check(posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF), "spawn flags");
+  }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+};
+
 std::optional<std::string> launcher() {
   const char* value = std::getenv("KELVO_TEST_LAUNCHER");
   if (value == nullptr || *value == '\0') return std::nullopt;
@@ -82,10 +106,18 @@ std::string crLfToLf(const std::string& text) {
 }  // namespace
 
 ProgramResult runProgram(const ProgramRun& run) {
-  if (run.stdoutClosed && run.stdoutFile) throw std::invalid_argument("standard output both closed and a file");
+  if (int(run.stdoutClosed) + int(run.stdoutFile.has_value()) + int(run.stdoutReaderGone) > 1) {
+    throw std::invalid_argument("standard output given more than one way");
+  }
   int outPipe[2];
   int errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+  // Nobody reads this pipe: its read end is closed before the start.
+  int orphanedPipe[2] = {-1, -1};
+  if (run.stdoutReaderGone) {
+    if (pipe2(orphanedPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    close(orphanedPipe[0]);
+  }
 
   posix_spawn_file_actions_t actions;
   check(posix_spawn_file_actions_init(&actions), "file actions");
@@ -93,10 +125,16 @@ ProgramResult runProgram(const ProgramRun& run) {
     check(posix_spawn_file_actions_addclose(&actions, 1), "close stdout");
   } else if (run.stdoutFile) {
     check(posix_spawn_file_actions_addopen(&actions, 1, run.stdoutFile->c_str(), O_WRONLY, 0), "open stdout");
+  } else if (run.stdoutReaderGone) {
+    check(posix_spawn_file_actions_adddup2(&actions, orphanedPipe[1], 1), "dup2 stdout");
   } else {
     check(posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1), "dup2 stdout");
   }
-  check(posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2), "dup2 stderr");
+  if (run.stderrClosed) {
+    check(posix_spawn_file_actions_addclose(&actions, 2), "close stderr");
+  } else {
+    check(posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2), "dup2 stderr");
+  }
   if (run.stdinClosed) check(posix_spawn_file_actions_addclose(&actions, 0), "close stdin");
   for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
     check(posix_spawn_file_actions_addclose(&actions, fd), "close");
@@ -120,10 +158,13 @@ ProgramResult runProgram(const ProgramRun& run) {
   std::vector<char*> envp = pointers(envTexts);
 
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const SpawnAttributes attributes;
+  int rc =
+      posix_spawn(&pid, executable.c_str(), &actions, attributes.get(), argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(outPipe[1]);
   close(errPipe[1]);
+  if (orphanedPipe[1] >= 0) close(orphanedPipe[1]);
   if (rc != 0) {
     close(outPipe[0]);
     close(errPipe[0]);

@@ -18,6 +18,8 @@
 //   err, so tests compare the same texts on every platform;
 // - a standard output given elsewhere (see ProgramRun) is the launcher's,
 //   which hands it on to the program;
+// The program starts with SIGPIPE at its default disposition, as from a
+// shell, whatever this test process does with it.
 // - reading stops once the launcher has ended and its output is read, since
 //   Wine's service processes may keep the pipes open long after.
 #pragma once
@@ -37,11 +39,15 @@ struct ProgramRun {
   std::string workdir;                 // working directory; empty = the test's
   bool stdoutIsText = true;            // written in text mode (see above)
   // Standard output goes into `out` unless the program is to start without
-  // one (the descriptor closed) or with a file opened for writing there,
-  // such as /dev/full; then `out` stays empty. Not both.
+  // one (the descriptor closed), with a file opened for writing there, such
+  // as /dev/full, or with a pipe whose reader has gone (its read end closed
+  // before the start, so every write fails as the reader of `prog | head`
+  // makes it fail); then `out` stays empty. At most one of them.
   bool stdoutClosed = false;
   std::optional<std::string> stdoutFile;
+  bool stdoutReaderGone = false;
   bool stdinClosed = false;  // else the test's own standard input
+  bool stderrClosed = false;  // else standard error goes into `err`
 };
 
 struct ProgramResult {
