@@ -10,6 +10,7 @@
 #include "windows_command_line.h"
 #include "windows_error_text.h"
 #include "windows_handle.h"
+#include "windows_output_pipe.h"
 #include "windows_search_path.h"
 
 namespace {
@@ -150,16 +151,6 @@ class ChildHandles {
   std::size_t count_ = 0;
 };
 
-void readUntilEnd(HANDLE pipe, OutputSink& sink) {
-  char buffer[65536];
-  DWORD count = 0;
-  // A read of 0 bytes that succeeds is a child's empty write, not the end;
-  // the end is the failure once every write end is closed.
-  while (ReadFile(pipe, buffer, sizeof buffer, &count, nullptr)) {
-    if (count > 0) sink.take(std::string_view(buffer, count));
-  }
-}
-
 ChildEnd notStarted(std::string why) {
   ChildEnd end;
   end.reason = std::move(why);
@@ -208,10 +199,10 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
                       std::to_string(kMaxCommandLine) + ")");
   }
 
-  Handle readEnd;
-  Handle writeEnd;
-  if (capture != nullptr && !CreatePipe(readEnd.out(), writeEnd.out(), nullptr, 0)) {
-    return failedStart("cannot prepare the start of ", *found, GetLastError());
+  OutputPipe pipe;
+  if (capture != nullptr) {
+    DWORD error = pipe.open();
+    if (error != ERROR_SUCCESS) return failedStart("cannot prepare the start of ", *found, error);
   }
 
   STARTUPINFOEXW startup{};
@@ -221,7 +212,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   AttributeList attributes;
   DWORD error = ERROR_SUCCESS;
   if (!inherited.add(GetStdHandle(STD_INPUT_HANDLE), &startup.StartupInfo.hStdInput) ||
-      !inherited.add(capture != nullptr ? writeEnd.get() : GetStdHandle(STD_OUTPUT_HANDLE),
+      !inherited.add(capture != nullptr ? pipe.writeEnd() : GetStdHandle(STD_OUTPUT_HANDLE),
                      &startup.StartupInfo.hStdOutput) ||
       !inherited.add(GetStdHandle(STD_ERROR_HANDLE), &startup.StartupInfo.hStdError)) {
     error = GetLastError();
@@ -244,10 +235,9 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
 
   // Our copies of the child's write end must go before reading, or the end
   // of its output would never be seen.
-  writeEnd.reset();
+  pipe.closeWriteEnd();
   inherited.close();
-  if (capture != nullptr) readUntilEnd(readEnd.get(), *capture);
-  readEnd.reset();
+  if (capture != nullptr) pipe.readWhileRunning(process.get(), *capture);
 
   ChildEnd end;
   DWORD code = 0;
