@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "output_failure.h"
+#include "posix_output_reader.h"
 #include "program_lookup.h"
 
 extern char** environ;
@@ -133,18 +134,6 @@ class SpawnAttributes {
   int error_ = 0;
 };
 
-void readUntilEnd(int fd, OutputSink& sink) {
-  char buffer[65536];
-  while (true) {
-    ssize_t count = read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      sink.take(std::string_view(buffer, static_cast<std::size_t>(count)));
-    } else if (count == 0 || errno != EINTR) {
-      return;
-    }
-  }
-}
-
 ChildEnd waitForEnd(pid_t child) {
   int status = 0;
   ChildEnd end;
@@ -244,7 +233,7 @@ ChildEnd PosixProcessRunner::run(const std::string& program, const std::vector<s
   // Our copy of the write end must go before reading, or the end of the
   // child's output would never be seen.
   pipe.writeEnd.reset();
-  if (capture != nullptr) readUntilEnd(pipe.readEnd.get(), *capture);
+  if (capture != nullptr) readWhileChildRuns(pipe.readEnd.get(), child, *capture);
   pipe.readEnd.reset();
   return waitForEnd(child);
 }

@@ -5,7 +5,9 @@
 // Needs: a bare program name (no directory part). It is looked up in the
 // current directory first, then along the program search path.
 // Promises: run() returns only once the child has ended and been waited
-// for, with every descriptor or handle opened for it closed again. This
+// for, with every descriptor or handle opened for it closed again; what the
+// child left running is not waited for, even when it holds the child's
+// output open. This
 // process's buffered output is flushed before the child starts, so a child
 // that shares our standard output prints after what we printed before it.
 // Every run reports how it ended; nothing is retried and no run is timed out.
@@ -49,7 +51,8 @@ std::string describeEnd(const ChildEnd& end);
 class ProcessRunner {
  public:
   virtual ~ProcessRunner() = default;
-  // With a sink, the child's standard output goes to it until its end; with
+  // With a sink, the child's standard output goes to it until its end, or
+  // until the child has ended and all it wrote has reached the sink; with
   // nullptr, the child writes to our own standard output. The child's
   // standard error is always our own.
   virtual ChildEnd run(const std::string& program, const std::vector<std::string>& args,

@@ -15,3 +15,8 @@
 
 std::wstring windowsErrorText(std::wstring_view message, std::wstring_view path,
                               unsigned long code);
+
+// The same, naming the path once: as it stands when the message has the
+// path filled in, else with "PATH: " in front.
+std::wstring windowsErrorAbout(std::wstring_view path, std::wstring_view message,
+                               unsigned long code);

@@ -6,38 +6,17 @@
 #include <optional>
 
 #include "output_failure.h"
+#include "windows_attribute_list.h"
 #include "windows_command_line.h"
 #include "windows_error_text.h"
+#include "windows_handle.h"
+#include "windows_output_pipe.h"
 #include "windows_search_path.h"
 
 namespace {
 
 // The longest command line CreateProcessW takes, its terminator included.
 constexpr std::size_t kMaxCommandLine = 32767;
-
-// Owns one handle so that every way out of run() closes it.
-class Handle {
- public:
-  Handle() = default;
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() { reset(); }
-
-  HANDLE get() const { return handle_; }
-  HANDLE* out() {
-    reset();
-    return &handle_;
-  }
-  bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-  void reset() {
-    if (valid()) CloseHandle(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  HANDLE handle_ = nullptr;
-};
 
 std::optional<std::wstring> toWide(const std::string& text) {
   if (text.empty()) return std::wstring();
@@ -61,16 +40,22 @@ std::string toUtf8(const std::wstring& wide) {
   return text;
 }
 
-// The last error of this thread, about `path`, in words for a user.
-std::string lastErrorText(const std::wstring& path) {
-  DWORD error = GetLastError();
+// The system's message for `error`, inserts left in place; empty when it
+// has none.
+std::wstring systemMessage(DWORD error) {
   wchar_t* message = nullptr;
   DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::wstring text = length > 0 ? std::wstring(message, length) : std::wstring();
   LocalFree(message);
-  return toUtf8(windowsErrorText(text, path, error));
+  return text;
+}
+
+// The last error of this thread, about `path`, in words for a user.
+std::string lastErrorText(const std::wstring& path) {
+  DWORD error = GetLastError();
+  return toUtf8(windowsErrorText(systemMessage(error), path, error));
 }
 
 // GetCurrentDirectoryW and GetEnvironmentVariableW both say how much room
@@ -166,54 +151,16 @@ class ChildHandles {
   std::size_t count_ = 0;
 };
 
-class AttributeList {
- public:
-  AttributeList() {
-    SIZE_T size = 0;
-    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-    buffer_.resize(size);
-    list_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer_.data());
-    if (size == 0 || !InitializeProcThreadAttributeList(list_, 1, 0, &size)) list_ = nullptr;
-  }
-  AttributeList(const AttributeList&) = delete;
-  AttributeList& operator=(const AttributeList&) = delete;
-  ~AttributeList() {
-    if (list_ != nullptr) DeleteProcThreadAttributeList(list_);
-  }
-
-  bool inheritOnly(HANDLE* handles, std::size_t count) {
-    return list_ != nullptr && count > 0 &&
-           UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
-                                     count * sizeof(HANDLE), nullptr, nullptr);
-  }
-  LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
-
- private:
-  std::vector<char> buffer_;
-  LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
-};
-
-void readUntilEnd(HANDLE pipe, OutputSink& sink) {
-  char buffer[65536];
-  DWORD count = 0;
-  // A read of 0 bytes that succeeds is a child's empty write, not the end;
-  // the end is the failure once every write end is closed.
-  while (ReadFile(pipe, buffer, sizeof buffer, &count, nullptr)) {
-    if (count > 0) sink.take(std::string_view(buffer, count));
-  }
-}
-
 ChildEnd notStarted(std::string why) {
   ChildEnd end;
   end.reason = std::move(why);
   return end;
 }
 
-// A call about `path` failed: `doing`, the path, and the last error, taken
-// before anything else can change it.
-ChildEnd failedStart(const std::string& doing, const std::wstring& path) {
-  std::string why = lastErrorText(path);
-  return notStarted(doing + toUtf8(path) + ": " + why);
+// A call about `path` failed with `error`: `doing`, then the reason, which
+// names the path once.
+ChildEnd failedStart(const std::string& doing, const std::wstring& path, DWORD error) {
+  return notStarted(doing + toUtf8(windowsErrorAbout(path, systemMessage(error), error)));
 }
 
 }  // namespace
@@ -252,10 +199,10 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
                       std::to_string(kMaxCommandLine) + ")");
   }
 
-  Handle readEnd;
-  Handle writeEnd;
-  if (capture != nullptr && !CreatePipe(readEnd.out(), writeEnd.out(), nullptr, 0)) {
-    return failedStart("cannot prepare the start of ", *found);
+  OutputPipe pipe;
+  if (capture != nullptr) {
+    DWORD error = pipe.open();
+    if (error != ERROR_SUCCESS) return failedStart("cannot prepare the start of ", *found, error);
   }
 
   STARTUPINFOEXW startup{};
@@ -263,13 +210,16 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
   ChildHandles inherited;
   AttributeList attributes;
+  DWORD error = ERROR_SUCCESS;
   if (!inherited.add(GetStdHandle(STD_INPUT_HANDLE), &startup.StartupInfo.hStdInput) ||
-      !inherited.add(capture != nullptr ? writeEnd.get() : GetStdHandle(STD_OUTPUT_HANDLE),
+      !inherited.add(capture != nullptr ? pipe.writeEnd() : GetStdHandle(STD_OUTPUT_HANDLE),
                      &startup.StartupInfo.hStdOutput) ||
-      !inherited.add(GetStdHandle(STD_ERROR_HANDLE), &startup.StartupInfo.hStdError) ||
-      (inherited.count() > 0 && !attributes.inheritOnly(inherited.list(), inherited.count()))) {
-    return failedStart("cannot prepare the start of ", *found);
+      !inherited.add(GetStdHandle(STD_ERROR_HANDLE), &startup.StartupInfo.hStdError)) {
+    error = GetLastError();
+  } else if (inherited.count() > 0) {
+    error = attributes.inheritOnly(inherited.list(), inherited.count());
   }
+  if (error != ERROR_SUCCESS) return failedStart("cannot prepare the start of ", *found, error);
   if (inherited.count() > 0) startup.lpAttributeList = attributes.get();
 
   flushAllOutput();
@@ -277,7 +227,7 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
   if (!CreateProcessW(found->c_str(), commandLine.data(), nullptr, nullptr,
                       inherited.count() > 0 ? TRUE : FALSE, EXTENDED_STARTUPINFO_PRESENT,
                       nullptr, nullptr, &startup.StartupInfo, &child)) {
-    return failedStart("", *found);
+    return failedStart("", *found, GetLastError());
   }
   Handle process(child.hProcess);
   Handle thread(child.hThread);
@@ -285,10 +235,9 @@ ChildEnd WindowsProcessRunner::run(const std::string& program,
 
   // Our copies of the child's write end must go before reading, or the end
   // of its output would never be seen.
-  writeEnd.reset();
+  pipe.closeWriteEnd();
   inherited.close();
-  if (capture != nullptr) readUntilEnd(readEnd.get(), *capture);
-  readEnd.reset();
+  if (capture != nullptr) pipe.readWhileRunning(process.get(), *capture);
 
   ChildEnd end;
   DWORD code = 0;

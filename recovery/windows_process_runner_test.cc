@@ -245,8 +245,8 @@ TEST_F(WindowsProcessRunnerTest, FindsTheProgramInAQuotedPathFolderWhoseNameHold
 }
 
 // The system's message for a file that is no program has an insert for its
-// path; it must come filled, not as "%1".
-TEST_F(WindowsProcessRunnerTest, FileThatIsNoProgramIsNotStartedAndTheReasonNamesIt) {
+// path; it must come filled, not as "%1", and the path not again in front.
+TEST_F(WindowsProcessRunnerTest, FileThatIsNoProgramIsNotStartedAndTheReasonNamesItOnce) {
   const fs::path file = root_ / "text.exe";
   std::ofstream(file, std::ios::binary) << "This is a text file, not a program.\r\n";
   fs::current_path(root_);
@@ -255,9 +255,9 @@ TEST_F(WindowsProcessRunnerTest, FileThatIsNoProgramIsNotStartedAndTheReasonName
   ChildEnd end = run("text.exe", {"exit", "0"}, &output);
 
   EXPECT_EQ(end.how, ChildEnd::How::kNotStarted) << describeEnd(end);
-  const std::string prefix = file.string() + ": ";
-  ASSERT_EQ(end.reason.rfind(prefix, 0), 0u) << end.reason;
-  EXPECT_NE(end.reason.find(file.string(), prefix.size()), std::string::npos) << end.reason;
+  const std::size_t named = end.reason.find(file.string());
+  ASSERT_NE(named, std::string::npos) << end.reason;
+  EXPECT_EQ(end.reason.find(file.string(), named + 1), std::string::npos) << end.reason;
   EXPECT_EQ(end.reason.find('%'), std::string::npos) << end.reason;
   EXPECT_EQ(output.text, "");
 }

@@ -10,12 +10,24 @@
 # spreads the slow Wine starts over several processes. Each runs its one test
 # with the variables given (the launcher and the programs under test) and
 # without the locale variables: the launcher sets the locale Wine needs.
+#
+# A host binary that does not list its tests within KELVO_LIST_TESTS_TIMEOUT
+# seconds (60 unless set) fails the run rather than holding ctest.
 function(kelvo_add_windows_e2e_tests prefix host_binary cmake)
   if(NOT EXISTS "${host_binary}")
     message(FATAL_ERROR "${host_binary} not found: build the tests of KELVO_HOST_TEST_DIR first")
   endif()
+  if(NOT DEFINED KELVO_LIST_TESTS_TIMEOUT)
+    set(KELVO_LIST_TESTS_TIMEOUT 60)
+  endif()
   execute_process(COMMAND "${host_binary}" --gtest_list_tests
-    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status
+    TIMEOUT ${KELVO_LIST_TESTS_TIMEOUT})
+  # The status is then a text, not a number.
+  if(status MATCHES "timeout")
+    message(FATAL_ERROR "${host_binary} --gtest_list_tests timed out: no listing within "
+                        "${KELVO_LIST_TESTS_TIMEOUT} seconds")
+  endif()
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${host_binary} --gtest_list_tests failed (${status}): ${errors}")
   endif()

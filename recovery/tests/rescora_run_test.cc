@@ -102,6 +102,35 @@ TEST_F(RescoraRunTest, ReadOutputIsCapturedAsText) {
   }
 }
 
+// A tool may leave a program running that keeps a read's output open, as a
+// background server started on first use does. The run goes on once the
+// tool itself has ended, with all the tool wrote.
+TEST_F(RescoraRunTest, ProgramTheToolLeavesRunningDoesNotHoldTheRun) {
+  struct Case {
+    const char* what;
+    std::string helperWrites;
+  };
+  const Case cases[] = {
+      {"a silent one", ""},
+      {"one that writes on", readOutputOf(0x200)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startOver();
+    // In the last stage, so that the rest of the run is far shorter than
+    // the helper's 30 seconds even under an emulator.
+    use(StandinScenario().quiet().leaveHelper(6, c.helperWrites));
+
+    ProgramResult result = runRescora();
+
+    // Not "done" yet: rescora did not wait out the helper's 30 seconds.
+    EXPECT_EQ(helperTrace(dir_), "started\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, kFirstReadRunProgress);
+  }
+}
+
 using RescoraRunPosixOnlyTest = RescoraTest;
 
 TEST_F(RescoraRunPosixOnlyTest, ToolRunsLeaveNoChildOrDescriptorBehind) {

@@ -75,6 +75,14 @@ class RescoraToolStartTest : public RescoraTest {
   fs::path bin_;
 };
 
+std::size_t timesNamed(const std::string& text, const std::string& name) {
+  std::size_t times = 0;
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    ++times;
+  }
+  return times;
+}
+
 struct LookupCase {
   const char* what;
   bool inWorkingDirectory;
@@ -111,11 +119,13 @@ TEST_F(RescoraToolStartTest, ToolThatCannotStartIsToldOnceAndEndsTheFirstPoll) {
   struct Case {
     const char* what;
     const char* toolText;  // what work/wirlo.exe holds; none when nullptr
+    std::size_t copyNamed;  // how often the note names that copy
   };
   const Case cases[] = {
-      {"missing", nullptr},
-      // The system's own message for this has a placeholder for the path.
-      {"a text file, no program", "This is no program.\n"},
+      {"missing", nullptr, 0},
+      // The system's own message for this may have a place for the path;
+      // filled in, the path is not put in front of it again.
+      {"a text file, no program", "This is no program.\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,6 +146,8 @@ TEST_F(RescoraToolStartTest, ToolThatCannotStartIsToldOnceAndEndsTheFirstPoll) {
     EXPECT_EQ(result.err.rfind(prefix, 0), 0u) << result.err;
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
     EXPECT_EQ(result.err.find('%'), std::string::npos) << result.err;
+    EXPECT_EQ(timesNamed(result.err.substr(prefix.size()), "wirlo.exe"), c.copyNamed)
+        << result.err;
   }
 }
 

@@ -56,6 +56,11 @@ StandinScenario& StandinScenario::quiet() {
   return *this;
 }
 
+StandinScenario& StandinScenario::leaveHelper(int stage, std::string_view writes) {
+  lines_ += "helper " + std::to_string(stage) + " " + escapeLine(writes) + "\n";
+  return *this;
+}
+
 void StandinScenario::writeTo(const fs::path& directory) const {
   std::ofstream(directory / "wirlo.scenario", std::ios::binary) << lines_;
 }
@@ -90,4 +95,11 @@ std::vector<ToolCall> recordedCalls(const fs::path& directory) {
     calls.push_back(call);
   }
   return calls;
+}
+
+std::string helperTrace(const fs::path& directory) {
+  std::ifstream trace(directory / "wirlo.helpers", std::ios::binary);
+  std::ostringstream text;
+  text << trace.rdbuf();
+  return text.str();
 }

@@ -47,6 +47,9 @@ class StandinScenario {
   StandinScenario& flood(int stage, std::uint64_t bytes);
   // Writes and downloads print nothing.
   StandinScenario& quiet();
+  // Every read in `stage` first starts a helper that keeps the read's output
+  // open for 30 seconds, writing `writes` over and over unless it is empty.
+  StandinScenario& leaveHelper(int stage, std::string_view writes = {});
 
   void writeTo(const std::filesystem::path& directory) const;
 
@@ -63,3 +66,7 @@ void installStandin(const std::filesystem::path& directory);
 // Every run recorded by the stand-in installed in `directory`; none when it
 // never ran.
 std::vector<ToolCall> recordedCalls(const std::filesystem::path& directory);
+
+// The helpers' trace in `directory`: a "started" line for each helper
+// started, a "done" line for each that saw its 30 seconds through.
+std::string helperTrace(const std::filesystem::path& directory);

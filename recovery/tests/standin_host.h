@@ -33,3 +33,14 @@ void useBinaryStandardOutput();
 // How a line of the tool's own messages ends on this system, as a program
 // writing in text mode would end it.
 const char* textLineEnd();
+
+// Starts a helper process that shares this process's standard output and
+// nothing else of it; its standard input and error are the null device.
+// It runs `helper` with `args` (ASCII without blanks or quotes) and ends:
+// on POSIX as a fork of this process; on Windows as this program started
+// again with `args` alone, whose main must then call `helper` itself.
+// False when it could not be started.
+bool startHelper(int (*helper)(const std::vector<std::string>& args),
+                 const std::vector<std::string>& args);
+
+void pauseOneSecond();

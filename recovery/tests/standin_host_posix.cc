@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -50,3 +51,24 @@ std::vector<std::string> ownArguments(int argc, char** argv) {
 void useBinaryStandardOutput() {}
 
 const char* textLineEnd() { return "\n"; }
+
+bool startHelper(int (*helper)(const std::vector<std::string>& args),
+                 const std::vector<std::string>& args) {
+  // Whatever is buffered belongs to this process alone.
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child != 0) return child > 0;
+  int null = open("/dev/null", O_RDWR);
+  if (null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) _exit(1);
+  if (null > STDERR_FILENO) close(null);
+  int status = 1;
+  try {
+    status = helper(args);
+  } catch (...) {
+  }
+  std::fflush(stdout);
+  // No exit handlers: they belong to the process that forked.
+  _exit(status);
+}
+
+void pauseOneSecond() { sleep(1); }

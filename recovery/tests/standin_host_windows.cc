@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "../windows_handle.h"
 #include "standin_host.h"
 #include "wide_text_windows.h"
 
@@ -17,18 +18,24 @@ std::string openStandardDescriptors() { return "unknown"; }
 
 int countSiblings() { return -1; }
 
-std::filesystem::path ownFolder() {
+namespace {
+
+std::wstring ownExecutable() {
   std::wstring path(MAX_PATH, L'\0');
   while (true) {
     DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) throw std::runtime_error("cannot find its own executable");
     if (length < path.size()) {
       path.resize(length);
-      return std::filesystem::path(path).parent_path();
+      return path;
     }
     path.resize(path.size() * 2);
   }
 }
+
+}  // namespace
+
+std::filesystem::path ownFolder() { return std::filesystem::path(ownExecutable()).parent_path(); }
 
 // The narrow argv holds the arguments in the ANSI code page, which loses
 // what that page cannot show; the wide command line has them all.
@@ -48,3 +55,49 @@ void useBinaryStandardOutput() {
 }
 
 const char* textLineEnd() { return "\r\n"; }
+
+bool startHelper(int (*)(const std::vector<std::string>& args),
+                 const std::vector<std::string>& args) {
+  const std::wstring program = ownExecutable();
+  std::wstring commandLine = L"\"" + program + L"\"";
+  for (const std::string& arg : args) commandLine += L" " + std::wstring(arg.begin(), arg.end());
+
+  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  Handle null(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle output;
+  HANDLE self = GetCurrentProcess();
+  if (!null.valid() || !DuplicateHandle(self, GetStdHandle(STD_OUTPUT_HANDLE), self, output.out(),
+                                        0, TRUE, DUPLICATE_SAME_ACCESS)) {
+    return false;
+  }
+  // Only these two, not every inheritable handle this process holds.
+  HANDLE inherited[] = {null.get(), output.get()};
+  SIZE_T size = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+  std::vector<char> buffer(size);
+  auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer.data());
+  if (size == 0 || !InitializeProcThreadAttributeList(list, 1, 0, &size)) return false;
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  startup.StartupInfo.hStdInput = null.get();
+  startup.StartupInfo.hStdOutput = output.get();
+  startup.StartupInfo.hStdError = null.get();
+  startup.lpAttributeList = list;
+  PROCESS_INFORMATION child{};
+  const bool started =
+      UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
+                                sizeof inherited, nullptr, nullptr) &&
+      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                     EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &startup.StartupInfo,
+                     &child);
+  DeleteProcThreadAttributeList(list);
+  if (!started) return false;
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  return true;
+}
+
+void pauseOneSecond() { Sleep(1000); }

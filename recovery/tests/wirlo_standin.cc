@@ -35,6 +35,15 @@
 //   flood S BYTES  every read in stage S prints BYTES bytes of progress lines
 //                  (ending in CR LF) before its usual output
 //   quiet          writes and downloads print nothing
+//   helper S [TEXT]  every read in stage S first starts a helper that keeps
+//                  the read's output open for 30 seconds, writing TEXT over
+//                  and over when given, as a board tool's background server
+//                  may; it ends early once this folder is gone or its
+//                  output is closed
+//
+// Helpers leave their trace in wirlo.helpers: "started" once a read has
+// started one, "done" once one has seen its 30 seconds through.
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +52,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +75,7 @@ struct Scenario {
   std::map<std::string, int> exitStatuses;  // by form
   std::map<std::string, int> signals;       // by form
   std::map<int, std::uint64_t> floods;      // bytes by stage
+  std::map<int, std::string> helpers;       // what each writes, by stage
   bool quiet = false;
 };
 
@@ -106,7 +117,7 @@ Scenario loadScenario(const fs::path& file) {
       std::getline(words, rest);
       scenario.replyStatuses[stage][scenario.replies[stage].size()] = status;
       scenario.replies[stage].push_back(unescapeLine(rest));
-    } else if (keyword == "reply" || keyword == "hold") {
+    } else if (keyword == "reply" || keyword == "hold" || keyword == "helper") {
       int stage = 0;
       words >> stage;
       words.get();  // the one blank before TEXT
@@ -115,8 +126,10 @@ Scenario loadScenario(const fs::path& file) {
       std::string text = unescapeLine(rest);
       if (keyword == "reply") {
         scenario.replies[stage].push_back(text);
-      } else {
+      } else if (keyword == "hold") {
         scenario.holds[stage] = text;
+      } else {
+        scenario.helpers[stage] = text;
       }
     }
   }
@@ -201,6 +214,45 @@ int endOf(const std::string& form, const Scenario& scenario) {
   return status->second;
 }
 
+const char kHelperMode[] = "--hold-output";
+constexpr std::chrono::seconds kHelperLifetime{30};
+
+void noteHelper(const fs::path& home, const char* what) {
+  std::ofstream(home / "wirlo.helpers", std::ios::app | std::ios::binary) << what << '\n';
+}
+
+// The helper itself: {kHelperMode, S}. Its standard output is the read's.
+int holdOutput(const std::vector<std::string>& args) {
+  const fs::path home = ownFolder();
+  const std::string text = loadScenario(home / "wirlo.scenario").helpers[std::stoi(args.at(1))];
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + kHelperLifetime;
+  Clock::time_point nextLook = Clock::now();
+  while (Clock::now() < end) {
+    if (Clock::now() >= nextLook) {
+      std::error_code ignored;
+      if (!fs::exists(home, ignored)) return 0;
+      nextLook += std::chrono::seconds(1);
+    }
+    if (text.empty()) {
+      pauseOneSecond();
+    } else if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+               std::fflush(stdout) != 0) {
+      return 0;
+    }
+  }
+  noteHelper(home, "done");
+  return 0;
+}
+
+void startHelperIn(const fs::path& home, int stage) {
+  std::cout << std::flush;
+  if (!startHelper(holdOutput, {kHelperMode, std::to_string(stage)})) {
+    throw std::runtime_error("cannot start a helper");
+  }
+  noteHelper(home, "started");
+}
+
 int failedForm(const std::string& form) {
   std::cerr << "wirlo: " << form << " failed: the board does not answer\n";
   return 1;
@@ -229,6 +281,7 @@ int run(const std::vector<std::string>& args) {
   if (scenario.failingForms.count(form) != 0) return failedForm(form);
 
   if (isRead) {
+    if (scenario.helpers.count(board.stage) != 0) startHelperIn(home, board.stage);
     auto floodBytes = scenario.floods.find(board.stage);
     if (floodBytes != scenario.floods.end()) flood(floodBytes->second);
     const Board before = board;
@@ -262,7 +315,9 @@ int run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   try {
     useBinaryStandardOutput();
-    return run(ownArguments(argc, argv));
+    const std::vector<std::string> args = ownArguments(argc, argv);
+    if (!args.empty() && args[0] == kHelperMode) return holdOutput(args);
+    return run(args);
   } catch (const std::exception& error) {
     std::cerr << "wirlo: " << error.what() << '\n';
     return 3;
