@@ -31,21 +31,46 @@ for package in "${packages[@]}"; do
   fi
 done
 
+# Names the missing packages and the command that installs them as root,
+# with the reason ($1) why this script could not, and stops.
+ask_for_root() {
+  {
+    echo "install-deps.sh: missing packages: ${missing[*]}"
+    echo "install-deps.sh: $1; install them as root with:"
+    echo "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+  } >&2
+  exit 1
+}
+
+# Runs the package commands, each behind the words given (sudo, or none).
+install_missing() {
+  # The variable goes after sudo: sudo drops variables set in front of it.
+  "$@" apt-get update -qq &&
+    "$@" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
 if ((${#missing[@]} > 0)); then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-      {
-        echo "install-deps.sh: missing packages: ${missing[*]}"
-        echo "install-deps.sh: there is no sudo here; install them as root with:"
-        echo "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
-      } >&2
-      exit 1
-    fi
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "installing: ${missing[*]}"
+    install_missing
+    exit 0
+  fi
+  if ! command -v sudo >/dev/null; then
+    ask_for_root "there is no sudo here"
+  fi
+  # sudo is asked without a prompt first: without a terminal a prompt could
+  # not be answered, and sudo's own complaint would not name the packages.
+  # It reads a password from the controlling terminal, not from standard
+  # input, so that is the terminal that counts.
+  if sudo -n true 2>/dev/null; then
+    sudo_cmd=(sudo -n)
+  elif (exec <>/dev/tty) 2>/dev/null; then
     sudo_cmd=(sudo)
+  else
+    ask_for_root "sudo asks for a password and there is no terminal"
   fi
   echo "installing: ${missing[*]}"
-  # The variable goes after sudo: sudo drops variables set in front of it.
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ! install_missing "${sudo_cmd[@]}"; then
+    ask_for_root "installing them through sudo failed"
+  fi
 fi

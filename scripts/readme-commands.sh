@@ -25,17 +25,9 @@ for command in "${commands[@]}"; do
   esac
 done
 
-# The files of the working tree, committed or not, so edits are checked
-# before they are committed; ignored files (build folders) stay behind.
 copy="$(mktemp -d)"
 trap 'rm -rf "$copy"' EXIT
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do
-    if [ -e "$file" ]; then
-      printf '%s\0' "$file"
-    fi
-  done |
-  tar -c --null -T - | tar -x -C "$copy"
+bash scripts/copy-tree.sh "$copy"
 
 cd "$copy"
 for command in "${commands[@]}"; do

@@ -2,13 +2,28 @@
 # Sets up what is missing, then builds and runs every test three times: in a
 # plain build, in one with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and as Windows programs under Wine (the Windows leg). It also runs the
-# README's by-hand commands (scripts/readme-commands.sh).
+# README's by-hand commands (scripts/readme-commands.sh). Run as root, it
+# runs the plain leg once more as the user nobody (scripts/unprivileged-leg.sh)
+# beside the other legs.
 # Exits non-zero on the first failure.
+#
+#   bash scripts/test.sh plain    the plain leg alone: the packages it needs,
+#                                 the build and its tests
 #
 # KELVO_SKIP_WINDOWS=1 leaves out the Windows leg for quick local loops;
 # with CI=true that is refused, CI always runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+plain_only=false
+case "${1:-}" in
+  plain) plain_only=true ;;
+  "") ;;
+  *)
+    echo "test.sh: unknown leg '$1' (plain)" >&2
+    exit 2
+    ;;
+esac
 
 skip_windows=false
 if [ "${KELVO_SKIP_WINDOWS:-}" = 1 ]; then
@@ -19,7 +34,9 @@ if [ "${KELVO_SKIP_WINDOWS:-}" = 1 ]; then
   skip_windows=true
 fi
 
-if $skip_windows; then
+if $plain_only; then
+  bash scripts/install-deps.sh
+elif $skip_windows; then
   # The README's cross build runs even then, so mingw is still needed.
   bash scripts/install-deps.sh cross
 else
@@ -31,6 +48,41 @@ test_timeout=300
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELVO_WARNINGS_AS_ERRORS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout "$test_timeout"
+if $plain_only; then
+  exit 0
+fi
+
+# The unprivileged leg builds in a copy of its own, beside the legs below, on
+# the cores that their test runs and Wine's waits leave idle. It gets a
+# session of its own, so that all of it ends with this script when a leg
+# below fails.
+unprivileged_log=build/unprivileged-leg.log
+unprivileged_pid=
+if [ "$(id -u)" -eq 0 ]; then
+  setsid bash scripts/unprivileged-leg.sh >"$unprivileged_log" 2>&1 </dev/null &
+  unprivileged_pid=$!
+fi
+stop_unprivileged_leg() {
+  if [ -n "$unprivileged_pid" ]; then
+    kill -- -"$unprivileged_pid" 2>/dev/null || true
+  fi
+}
+trap stop_unprivileged_leg EXIT
+# Waits for the unprivileged leg, shows its log if it failed and its last
+# line in any case; returns its status.
+finish_unprivileged_leg() {
+  if [ -z "$unprivileged_pid" ]; then
+    return 0
+  fi
+  local status=0
+  wait "$unprivileged_pid" || status=$?
+  unprivileged_pid=
+  if ((status != 0)); then
+    cat "$unprivileged_log" >&2
+  fi
+  tail -n 1 "$unprivileged_log"
+  return "$status"
+}
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DKELVO_SANITIZE=ON \
   -DKELVO_WARNINGS_AS_ERRORS=ON
@@ -40,6 +92,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 if $skip_windows; then
   bash scripts/readme-commands.sh
+  finish_unprivileged_leg
   echo "Windows leg skipped (KELVO_SKIP_WINDOWS=1)"
   exit 0
 fi
@@ -61,7 +114,7 @@ wine=(setarch x86_64 -R wine)
 
 # One server for the whole leg: a cold one costs seconds per program start.
 wineserver -p
-trap 'wineserver -k || true' EXIT
+trap 'wineserver -k || true; stop_unprivileged_leg' EXIT
 # Creating the prefix takes about 20 s and prints noise, and the first start
 # launches Wine's service processes; both happen here, not inside a test.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -95,6 +148,8 @@ if ((readme_status != 0)); then
   cat "$readme_log" >&2
 fi
 tail -n 1 "$readme_log"
-if ((windows_status != 0 || readme_status != 0)); then
+unprivileged_status=0
+finish_unprivileged_leg || unprivileged_status=$?
+if ((windows_status != 0 || readme_status != 0 || unprivileged_status != 0)); then
   exit 1
 fi
