@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,20 @@ TEST(PosixProcessRunnerTest, CapturesOutputOfAnyLength) {
   EXPECT_EQ(output.text, std::string(1000000, '\0'));
 }
 
+// The search path is the test's own: a folder of the caller's PATH that it
+// may not enter would rightly be named in the reason.
 TEST(PosixProcessRunnerTest, ProgramThatCannotBeFoundDoesNotStart) {
+  const char* inherited = std::getenv("PATH");
+  const std::string callersPath = inherited != nullptr ? inherited : "";
+  setenv("PATH", "/no-such-folder-anywhere", 1);
   PosixProcessRunner runner;
   WholeOutput output;
   ChildEnd end = runner.run("no-such-program-anywhere", {}, &output);
+  if (inherited != nullptr) {
+    setenv("PATH", callersPath.c_str(), 1);
+  } else {
+    unsetenv("PATH");
+  }
   EXPECT_EQ(end.how, ChildEnd::How::kNotStarted);
   EXPECT_EQ(end.reason.rfind("not found in the current directory (", 0), 0u)
       << end.reason;
