@@ -12,6 +12,7 @@
 #include "windows_handle.h"
 #include "windows_output_pipe.h"
 #include "windows_search_path.h"
+#include "windows_system_text.h"
 
 namespace {
 
@@ -29,33 +30,10 @@ std::optional<std::wstring> toWide(const std::string& text) {
   return wide;
 }
 
-std::string toUtf8(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                   nullptr, 0, nullptr, nullptr);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
-                      length, nullptr, nullptr);
-  return text;
-}
-
-// The system's message for `error`, inserts left in place; empty when it
-// has none.
-std::wstring systemMessage(DWORD error) {
-  wchar_t* message = nullptr;
-  DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-  std::wstring text = length > 0 ? std::wstring(message, length) : std::wstring();
-  LocalFree(message);
-  return text;
-}
-
 // The last error of this thread, about `path`, in words for a user.
 std::string lastErrorText(const std::wstring& path) {
   DWORD error = GetLastError();
-  return toUtf8(windowsErrorText(systemMessage(error), path, error));
+  return toUtf8(windowsErrorText(windowsSystemMessage(error), path, error));
 }
 
 // GetCurrentDirectoryW and GetEnvironmentVariableW both say how much room
@@ -160,7 +138,7 @@ ChildEnd notStarted(std::string why) {
 // A call about `path` failed with `error`: `doing`, then the reason, which
 // names the path once.
 ChildEnd failedStart(const std::string& doing, const std::wstring& path, DWORD error) {
-  return notStarted(doing + toUtf8(windowsErrorAbout(path, systemMessage(error), error)));
+  return notStarted(doing + toUtf8(windowsErrorAbout(path, windowsSystemMessage(error), error)));
 }
 
 }  // namespace
