@@ -72,6 +72,7 @@ trap stop_unprivileged_leg EXIT
 # line in any case; returns its status.
 finish_unprivileged_leg() {
   if [ -z "$unprivileged_pid" ]; then
+    echo "no leg as nobody: this run is already unprivileged (uid $(id -u))"
     return 0
   fi
   local status=0
@@ -113,7 +114,11 @@ export LC_ALL=C.UTF-8
 wine=(setarch x86_64 -R wine)
 
 # One server for the whole leg: a cold one costs seconds per program start.
-wineserver -p
+# A server left by an earlier run of this prefix (one that was stopped
+# halfway) makes -p fail; that server serves as well.
+if ! wineserver -p 2>/dev/null; then
+  echo "a Wine server already runs for $WINEPREFIX: using it"
+fi
 trap 'wineserver -k || true; stop_unprivileged_leg' EXIT
 # Creating the prefix takes about 20 s and prints noise, and the first start
 # launches Wine's service processes; both happen here, not inside a test.
