@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "../windows_attribute_list.h"
 #include "../windows_handle.h"
 #include "standin_host.h"
 #include "wide_text_windows.h"
@@ -74,27 +75,21 @@ bool startHelper(int (*)(const std::vector<std::string>& args),
   }
   // Only these two, not every inheritable handle this process holds.
   HANDLE inherited[] = {null.get(), output.get()};
-  SIZE_T size = 0;
-  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-  std::vector<char> buffer(size);
-  auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(buffer.data());
-  if (size == 0 || !InitializeProcThreadAttributeList(list, 1, 0, &size)) return false;
+  AttributeList attributes;
+  if (attributes.inheritOnly(inherited, 2) != ERROR_SUCCESS) return false;
   STARTUPINFOEXW startup{};
   startup.StartupInfo.cb = sizeof startup;
   startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
   startup.StartupInfo.hStdInput = null.get();
   startup.StartupInfo.hStdOutput = output.get();
   startup.StartupInfo.hStdError = null.get();
-  startup.lpAttributeList = list;
+  startup.lpAttributeList = attributes.get();
   PROCESS_INFORMATION child{};
-  const bool started =
-      UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
-                                sizeof inherited, nullptr, nullptr) &&
-      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                     EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &startup.StartupInfo,
-                     &child);
-  DeleteProcThreadAttributeList(list);
-  if (!started) return false;
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                      EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &startup.StartupInfo,
+                      &child)) {
+    return false;
+  }
   CloseHandle(child.hThread);
   CloseHandle(child.hProcess);
   return true;

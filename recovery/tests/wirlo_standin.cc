@@ -108,23 +108,20 @@ Scenario loadScenario(const fs::path& file) {
       std::uint64_t bytes = 0;
       words >> stage >> bytes;
       scenario.floods[stage] = bytes;
-    } else if (keyword == "reply-exit") {
+    } else if (keyword == "reply" || keyword == "reply-exit" || keyword == "hold" ||
+               keyword == "helper") {
       int stage = 0;
       int status = 0;
-      words >> stage >> status;
-      words.get();  // the one blank before TEXT
-      std::string rest;
-      std::getline(words, rest);
-      scenario.replyStatuses[stage][scenario.replies[stage].size()] = status;
-      scenario.replies[stage].push_back(unescapeLine(rest));
-    } else if (keyword == "reply" || keyword == "hold" || keyword == "helper") {
-      int stage = 0;
       words >> stage;
+      if (keyword == "reply-exit") words >> status;
       words.get();  // the one blank before TEXT
       std::string rest;
       std::getline(words, rest);
       std::string text = unescapeLine(rest);
-      if (keyword == "reply") {
+      if (keyword == "reply" || keyword == "reply-exit") {
+        if (keyword == "reply-exit") {
+          scenario.replyStatuses[stage][scenario.replies[stage].size()] = status;
+        }
         scenario.replies[stage].push_back(text);
       } else if (keyword == "hold") {
         scenario.holds[stage] = text;
